@@ -46,26 +46,71 @@ HEADING = """\
 ; Prefixes are from the country file of Jim Reisert, AD1C. Squares are worked
 ; out from Natural Earth's outlines."""
 
-# Callsign, country, a square at home (mostly far out), and one nearby that must be doubted.
+# A callsign, a square at home (mostly far out), one that must be doubted, and the country.
 CHECKS = """
-DL1ABC Germany JO62 JO82; DK0ABC/P Germany JO34 JO14; DG5AB Germany JN57 JN56; F/DL1ABC France IN78 JN42
-OE/DL1ABC/P Austria JN88 JO60; OE9/PA3ABC Austria JN47 JN37; PA3ABC Netherlands JO20 JO41
-ON4ABC Belgium JN29 JO22; LX1AB Luxembourg JO30 JO31; HB9ABC Switzerland JN45 JN44
-HB0/DL1ABC Liechtenstein JN47 JN37; OK1ABC Czech Republic JN99 JO62; OM3ABC Slovakia KN18 JN78
-SP9ABC Poland KN19 JO52; HA5ABC Hungary KN17 JN67; S51AB Slovenia JN65 JN96; 9A2AB Croatia JN92 JN97
-G4ABC England IN69 IO86; M0ABC England IO95 IO64; GM4ABC Scotland IP90 IO93; MM0ABC Scotland IO68 IO64
-GZ5Y Shetland Islands IP90 IO87; GW4ABC Wales IO71 IO91; GI4ABC Northern Ireland IO54 IO84
-GD4ABC Isle of Man IO74 IO83; GU4ABC Guernsey IN89 IO90; EI2AB Ireland IO41 IO82
-IK2ABC Italy JM77 JM49; IS0ABC Sardinia JM49 JN61; IT9ABC Sicily JM68 JM89; IH9ABC African Italy JM56 JM77
-TK5AB Corsica JN41 JN33; EA1ABC Spain IN52 JM19; EA6AB Balearic Islands JM08 JN11
-EA9AB Ceuta and Melilla IM75 IM77; EA9CD Ceuta and Melilla IM85 IM87; CT1ABC Portugal IM58 IM12
-CT3AB Madeira IM12 IM58; CU2AB Azores HM77 IM58; SV1ABC Greece KM17 KM25; SV9ABC Crete KM25 KM17
-SV5ABC Dodecanese KM46 KM17; TA1AB European Turkey KN41 KM69; TA2AB Asiatic Turkey KM69 KN21
-RA2FAB Kaliningrad KO04 KO85; UA9WAB Asiatic Russia LO74 KO85; UA3ABC European Russia KO85 -
-UA9FAB European Russia LO88 -; UT5ABC Ukraine KN74 KO85; SM1ABC Sweden JO97 KO18; OZ4AB Denmark JO75 JO77
-LA1ABC Norway KQ50 JQ78; JW5AB Svalbard JQ78 JP99; JW4GHA Bear Island JQ94 JQ78; JX7AB Jan Mayen IQ50 JP99
-OH2ABC Finland KP20 KO28; OH0AB Aland Islands JP90 KP20; TF3AB Iceland HP94 IP62; OY9AB Faroe Islands IP62 IP90
-9H1AB Malta JM75 JM77; 3A2AB Monaco JN33 JN35; 4U1ITU ITU Geneva JN36 JN45; ZB2AB Gibraltar IM76 IM78
+DL1ABC       JO62 JO82 Germany
+DK0ABC/P     JO34 JO14 Germany
+DG5AB        JN57 JN56 Germany
+F/DL1ABC     IN78 JN42 France
+OE/DL1ABC/P  JN88 JO60 Austria
+OE9/PA3ABC   JN47 JN37 Austria
+PA3ABC       JO20 JO41 Netherlands
+ON4ABC       JN29 JO22 Belgium
+LX1AB        JO30 JO31 Luxembourg
+HB9ABC       JN45 JN44 Switzerland
+HB0/DL1ABC   JN47 JN37 Liechtenstein
+OK1ABC       JN99 JO62 Czech Republic
+OM3ABC       KN18 JN78 Slovakia
+SP9ABC       KN19 JO52 Poland
+HA5ABC       KN17 JN67 Hungary
+S51AB        JN65 JN96 Slovenia
+9A2AB        JN92 JN97 Croatia
+G4ABC        IN69 IO86 England
+M0ABC        IO95 IO64 England
+GM4ABC       IP90 IO93 Scotland
+MM0ABC       IO68 IO64 Scotland
+GZ5Y         IP90 IO87 Shetland Islands
+GW4ABC       IO71 IO91 Wales
+GI4ABC       IO54 IO84 Northern Ireland
+GD4ABC       IO74 IO83 Isle of Man
+GU4ABC       IN89 IO90 Guernsey
+EI2AB        IO41 IO82 Ireland
+IK2ABC       JM77 JM49 Italy
+IS0ABC       JM49 JN61 Sardinia
+IT9ABC       JM68 JM89 Sicily
+IH9ABC       JM56 JM77 African Italy
+TK5AB        JN41 JN33 Corsica
+EA1ABC       IN52 JM19 Spain
+EA6AB        JM08 JN11 Balearic Islands
+EA9AB        IM75 IM77 Ceuta and Melilla
+EA9CD        IM85 IM87 Ceuta and Melilla
+CT1ABC       IM58 IM12 Portugal
+CT3AB        IM12 IM58 Madeira
+CU2AB        HM77 IM58 Azores
+SV1ABC       KM17 KM25 Greece
+SV9ABC       KM25 KM17 Crete
+SV5ABC       KM46 KM17 Dodecanese
+TA1AB        KN41 KM69 European Turkey
+TA2AB        KM69 KN21 Asiatic Turkey
+RA2FAB       KO04 KO85 Kaliningrad
+UA9WAB       LO74 KO85 Asiatic Russia
+UA3ABC       KO85 KO04 European Russia
+UA9FAB       LO88 LO93 European Russia
+UT5ABC       KN74 KO85 Ukraine
+SM1ABC       JO97 KO18 Sweden
+OZ4AB        JO75 JO77 Denmark
+LA1ABC       KQ50 JQ78 Norway
+JW5AB        JQ78 JP99 Svalbard
+JW4GHA       JQ94 JQ78 Bear Island
+JX7AB        IQ50 JP99 Jan Mayen
+OH2ABC       KP20 KO28 Finland
+OH0AB        JP90 KP20 Aland Islands
+TF3AB        HP94 IP62 Iceland
+OY9AB        IP62 IP90 Faroe Islands
+9H1AB        JM75 JM77 Malta
+3A2AB        JN33 JN35 Monaco
+4U1ITU       JN36 JN45 ITU Geneva
+ZB2AB        IM76 IM78 Gibraltar
 """
 
 
@@ -119,34 +164,35 @@ def squares_of(country, atlas):
     return sorted({geo.locator(point)[:4] for point in near if geo.in_locator_area(point)})
 
 
-def fits(items):
-    return len(f" {' '.join(items)} ") <= MAX_LIST
+def name_line(key, name):
+    if len(name) > MAX_NAME:
+        sys.exit(f"{name} is longer than {MAX_NAME} characters")
+    return f"{key:8} = {name}"
 
 
-def list_lines(key, items):
+def list_lines(key, items, country):
+    text = " ".join(items)
+    # The programs keep a list with a blank at each end.
+    if not items or len(f" {text} ") > MAX_LIST:
+        sys.exit(f"{country.name_eng} cannot have {len(items)} {key}")
     start = f"{key:8} = "
-    return textwrap.wrap(" ".join(items), MAX_LINE, initial_indent=start, subsequent_indent=start)
+    return textwrap.wrap(text, MAX_LINE, initial_indent=start, subsequent_indent=start)
 
 
 def country_lines(country, prefixes, squares):
-    if not (prefixes and squares and fits(prefixes)) or max(len(country.name), len(country.name_eng)) > MAX_NAME:
-        sys.exit(f"{country.name_eng}: a list is empty, or a list or name is too long")
-    # Half a list would doubt true locators, and a second entry would count as another country.
-    square_lines = (list_lines("SQUARES", squares) if fits(squares)
-                    else [f"; Its {len(squares)} squares are more than a list holds."])
-    return ["", f"NAME     = {country.name}", f"NAME_ENG = {country.name_eng}",
-            *list_lines("PREFIXES", prefixes), *square_lines, "END."]
+    return ["", name_line("NAME", country.name), name_line("NAME_ENG", country.name_eng),
+            *list_lines("PREFIXES", prefixes, country), *list_lines("SQUARES", squares, country), "END."]
 
 
 def failed_checks():
     table = PrefixTable()
-    for check in re.split(r"[;\n]", CHECKS.strip()):
-        call, *name, home, abroad = check.split()
-        if table.country(call) != " ".join(name):
+    for check in CHECKS.strip().splitlines():
+        call, home, abroad, name = check.split(maxsplit=3)
+        if table.country(call) != name:
             yield f"{call} counts for {table.country(call)}"
         elif not table.allows(call, home):
             yield f"{call} is doubted in {home}"
-        elif abroad != "-" and table.allows(call, abroad):
+        elif table.allows(call, abroad):
             yield f"{call} is believed in {abroad}"
 
 

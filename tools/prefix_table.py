@@ -38,5 +38,5 @@ class PrefixTable:
         return longest_match(self._owners, prefix or bare_call)
 
     def allows(self, call, loc):
-        squares = self._squares[self.country(call)]
-        return not squares or loc[:4] in squares
+        """Whether the locator or square lies in the call's country."""
+        return loc[:4] in self._squares.get(self.country(call), [])
