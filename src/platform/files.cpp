@@ -1,0 +1,142 @@
+#include "platform/files.h"
+
+#include "platform/paths.h"
+#include "platform/pc.h"
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t largest_file = std::size_t{128} << 20;
+
+/// The host's path with links followed, so that a link is kept and its target replaced.
+fs::path real_path(std::string_view path)
+{
+    std::error_code error;
+    const auto host = host_path(path);
+    const auto real = fs::canonical(host, error);
+    return error ? fs::path(host) : real;
+}
+
+bool write_stream(const std::string& host, int flags, std::string_view bytes)
+{
+    const int descriptor = pc().disk->open(host, O_WRONLY | flags);
+    if (descriptor < 0)
+        return false;
+    const bool written = pc().disk->write(descriptor, -1, bytes);
+    return ::close(descriptor) == 0 && written;
+}
+
+/// The logger and RESOLVA may want the same temporary name at the same time; they take turns.
+std::optional<file> take_temporary(const std::string& path)
+{
+    for (;;) {
+        auto temporary = file::open_or_create(path);
+        if (!temporary || (temporary->lock(file::lock_mode::wait) && temporary->is_at(path)))
+            return temporary;
+    }
+}
+
+bool fill(file& temporary, std::string_view bytes)
+{
+    return temporary.truncate(0) && temporary.write(0, bytes) && temporary.sync();
+}
+
+} // namespace
+
+bool file_exists(std::string_view path)
+{
+    return file::open_for_reading(path).has_value();
+}
+
+bool same_file(std::string_view one, std::string_view other)
+{
+    std::error_code error;
+    return fs::equivalent(host_path(one), host_path(other), error);
+}
+
+std::optional<std::string> read_file(std::string_view path)
+{
+    const auto opened = file::open_for_reading(path);
+    return opened && opened->size() <= largest_file ? opened->read(0, largest_file) : std::nullopt;
+}
+
+replace_result replace_file(std::string_view path, std::string_view bytes)
+{
+    const auto target = real_path(path);
+    std::error_code error;
+    const auto old = fs::status(target, error);
+    const bool write_protected = fs::exists(old) && ::access(target.c_str(), W_OK) != 0;
+    if (!target.has_filename() || fs::is_directory(old) || write_protected)
+        return replace_result::not_created;
+    if (fs::is_other(old))
+        return write_stream(target, 0, bytes) ? replace_result::ok : replace_result::not_written;
+
+    const undisturbed writing;
+    const auto temporary_path = (target.parent_path() / "$$$$$$$$.QX").string();
+    auto temporary = take_temporary(temporary_path);
+    if (!temporary)
+        return replace_result::not_created;
+    if (fs::exists(old))
+        fs::permissions(temporary_path, old.permissions(), error);
+
+    auto result = replace_result::ok;
+    if (!fill(*temporary, bytes))
+        result = replace_result::not_written;
+    else if (!rename_file(temporary_path, target.string()))
+        result = replace_result::not_renamed;
+    if (result != replace_result::ok)
+        remove_file(temporary_path);
+    return result;
+}
+
+bool save_file(std::string_view path, std::string_view bytes)
+{
+    return replace_file(path, bytes) == replace_result::ok;
+}
+
+bool write_temporary_file(std::string_view path, std::string_view bytes)
+{
+    const undisturbed writing;
+    auto temporary = file::open_or_create(path);
+    return temporary && fill(*temporary, bytes);
+}
+
+bool append_file(std::string_view path, std::string_view bytes)
+{
+    return write_stream(host_path(path), O_APPEND | O_CREAT, bytes);
+}
+
+bool rename_file(std::string_view from, std::string_view to)
+{
+    const fs::path target = host_path(to);
+    if (!pc().disk->rename(host_path(from), target))
+        return false;
+    pc().disk->sync_directory(target.parent_path());
+    return true;
+}
+
+bool remove_file(std::string_view path)
+{
+    return pc().disk->remove(host_path(path));
+}
+
+std::optional<file_claim> file_claim::take(std::string_view path)
+{
+    const auto claimed = real_path(path);
+    file_claim claim;
+    claim.lock_ = file::open_or_create(
+        (claimed.parent_path() / ('.' + claimed.filename().string() + ".lock")).string());
+    if (claim.lock_ && !claim.lock_->lock(file::lock_mode::at_once))
+        return std::nullopt;
+    return claim;
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+// Whole files. Paths are spelled as paths.h describes.
+
+#include "platform/file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Whether it is a regular file that can be read.
+bool file_exists(std::string_view path);
+
+/// Whether both exist and are one file, however they are spelled or linked.
+bool same_file(std::string_view one, std::string_view other);
+
+/// None if the file is missing, unreadable, or far larger than anything the suite could have written.
+std::optional<std::string> read_file(std::string_view path);
+
+enum class replace_result { ok = 0, not_created = 1, not_written = 2, not_renamed = 3 };
+
+/// Creates or replaces the file, whole or not at all: the bytes go to "$$$$$$$$.QX" beside it, are synced,
+/// and take its name. A device such as /dev/stdout is simply written to.
+[[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes);
+
+/// replace_file() for callers to whom all failures are alike.
+[[nodiscard]] bool save_file(std::string_view path, std::string_view bytes);
+
+/// Writes and syncs the file in place: for a temporary file that rename_file() will give its real name.
+[[nodiscard]] bool write_temporary_file(std::string_view path, std::string_view bytes);
+
+/// Creates the file if need be. Not synced.
+[[nodiscard]] bool append_file(std::string_view path, std::string_view bytes);
+
+/// Replaces a file of the new name in one step.
+[[nodiscard]] bool rename_file(std::string_view from, std::string_view to);
+
+bool remove_file(std::string_view path);
+
+/// A claim on a file that outlives its replacement and ends with the process at the latest.
+/// It is held on a hidden file beside it.
+class file_claim {
+public:
+    /// None if another process has claimed the file. Where nothing can be written, nothing needs guarding
+    /// and the claim is granted.
+    static std::optional<file_claim> take(std::string_view path);
+
+private:
+    std::optional<file> lock_;
+};
+
+} // namespace platform

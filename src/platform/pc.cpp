@@ -1,0 +1,33 @@
+#include "platform/pc.h"
+
+namespace platform {
+namespace {
+
+/// What the command-line programs have.
+class no_display final : public display {
+public:
+    adapter_kind adapter() const override { return adapter_kind::text_only; }
+    video_mode mode() const override { return {}; }
+    void show(const video_memory& /*memory*/) override {}
+    std::optional<key> wait_key(std::optional<std::chrono::milliseconds> /*timeout*/) override
+    {
+        return key::esc;
+    }
+    void bell() override { std::fputc('\a', stderr); }
+    void release() override {}
+};
+
+no_display unplugged;
+disk_drive host_disk;
+
+} // namespace
+
+machine::machine() : monitor(&unplugged), speaker(&bell_speaker()), clock(&host_timer()), disk(&host_disk) {}
+
+machine& pc()
+{
+    static machine instance;
+    return instance;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/display.h"
+#include "platform/speaker.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+/// What a process has only one of. It starts as the host without a screen; connect_console() adds the
+/// display and the speaker, and the tests put fakes in.
+struct machine {
+    machine();
+
+    display* monitor;
+    loudspeaker* speaker;
+    timer* clock;
+    disk_drive* disk;
+    std::FILE* standard_output = stdout;
+
+    std::chrono::milliseconds clock_offset{};
+    /// A full host path that ends in '/'.
+    std::string program_directory = "./";
+    int dos_version = 6;
+};
+
+machine& pc();
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/process.h"
+
+#include "platform/pc.h"
+#include "platform/video.h"
+
+#include <csignal>
+#include <cstdarg>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+std::function<void()> closing_words;
+
+int undisturbed_depth = 0;
+sigset_t signals_blocked_before;
+
+std::string directory_of_program(std::string_view name)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto program = name.find('/') != std::string_view::npos ? fs::absolute(name, error)
+                                                                  : fs::read_symlink("/proc/self/exe", error);
+    const auto directory = fs::canonical(program.parent_path(), error);
+    return error ? "./" : (directory / "").string();
+}
+
+} // namespace
+
+arguments start_program(int argc, char** argv)
+{
+    // A file size limit must fail the write, which is reported, and not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    pc().program_directory = directory_of_program(argc > 0 ? argv[0] : "");
+    return argc > 0 ? arguments(argv + 1, argv + argc) : arguments{};
+}
+
+std::optional<std::string> environment(const std::string& name)
+{
+    const char* value = std::getenv(name.c_str());
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void print(const char* format, ...)
+{
+    va_list values;
+    va_start(values, format);
+    std::vfprintf(pc().standard_output, format, values);
+    va_end(values);
+    std::fflush(pc().standard_output);
+}
+
+void report_failure(std::string_view message)
+{
+    release_screen();
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void on_window_closed(std::function<void()> farewell)
+{
+    closing_words = std::move(farewell);
+}
+
+void window_closed()
+{
+    release_screen();
+    if (closing_words)
+        closing_words();
+    std::exit(0);
+}
+
+undisturbed::undisturbed()
+{
+    if (undisturbed_depth++ > 0)
+        return;
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP})
+        sigaddset(&signals, number);
+    pthread_sigmask(SIG_BLOCK, &signals, &signals_blocked_before);
+}
+
+undisturbed::~undisturbed()
+{
+    if (--undisturbed_depth == 0)
+        pthread_sigmask(SIG_SETMASK, &signals_blocked_before, nullptr);
+}
+
+} // namespace platform
