@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/prefixes.h"
+#include "core/records.h"
+#include "core/secmem.h"
+
+#include <string_view>
+
+namespace core {
+
+/// One band in memory. A pointer into one of its lists holds until that list next changes.
+struct band_log {
+    header h;
+    /// In the order of the file.
+    guarded_vector<qso> qsos;
+    /// Sorted by name.
+    guarded_vector<squareinfo> squares;
+    country_list countries;
+
+    void add_qso(const qso& contact);
+
+    /// The first QSO with this bare call, or null.
+    const qso* find_qso(std::string_view barecall) const;
+    /// The first QSO with this locator, or null.
+    const qso* find_locator(std::string_view locator) const;
+
+    /// The worked square in which the locator lies, or null.
+    const squareinfo* find_square(std::string_view locator) const;
+    squareinfo* find_square(std::string_view locator);
+    /// The square must not be in the list yet.
+    squareinfo& add_square(std::string_view locator);
+
+    void kill_all_qso();
+    void kill_all_squares();
+    void kill_all_prefixes();
+};
+
+/// The header's counters that loading a band counts afresh.
+struct load_counts {
+    std::uint8_t countries = 0;
+    std::uint8_t pref_not_found = 0;
+    std::uint16_t invalid = 0;
+
+    bool operator==(const load_counts&) const = default;
+};
+
+/// Counts the QSO for its country and its square, whether it scores or not.
+void make_stat(band_log& log, load_counts& counts, const qso& contact);
+
+} // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+
+// The contest day runs from 14:00 to 13:59 UTC.
+
+namespace core {
+
+constexpr int first_contest_hour = 14;
+constexpr int hours_per_day = 24;
+constexpr int half_hour_slots = 48;
+
+/// Only a damaged record fails this.
+constexpr bool valid_time_of_day(int hour, int min)
+{
+    return hour >= 0 && hour < hours_per_day && min >= 0 && min < 60;
+}
+
+/// Minutes since the contest began: 0 to 1439 for a valid time.
+constexpr int time2min(int hour, int min)
+{
+    return (hour - first_contest_hour + (hour < first_contest_hour ? hours_per_day : 0)) * 60 + min;
+}
+
+/// 0 to 47. The time must pass valid_time_of_day().
+constexpr int half_hour_slot(int hour, int min)
+{
+    return time2min(hour, min) / 30;
+}
+
+/// The UTC hour that begins so many hours after the start.
+constexpr int contest_hour(int hours_gone)
+{
+    return (first_contest_hour + hours_gone) % hours_per_day;
+}
+
+} // namespace core

@@ -1,0 +1,142 @@
+#include "core/contest_file.h"
+
+#include "core/log_format.h"
+#include "core/text.h"
+#include "core/trace.h"
+#include "platform/process.h"
+
+namespace core {
+namespace {
+
+std::optional<std::string> read_start(std::string_view filename, std::size_t count)
+{
+    const auto file = platform::file::open_for_reading(filename);
+    return file ? file->read(0, count) : std::nullopt;
+}
+
+contest_info info_from(std::string_view filename, const std::optional<std::string>& bytes)
+{
+    error_log("read_contest_info()", "Called");
+    if (!bytes) {
+        error_log("read_contest_info()", "File %s not found", cp437(filename).c_str());
+        return {read_result::missing, {.magic = ""}};
+    }
+    if (version_of(*bytes) != log_version::current) {
+        error_log("read_contest_info()", "Invalid ID");
+        return {read_result::wrong_identification, {.magic = ""}};
+    }
+    byte_reader file(*bytes);
+    return {read_result::ok, load_header(file)};
+}
+
+/// Writes the record, which may be empty, and the header.
+bool store(std::string_view filename, const header& h, std::size_t offset, std::string_view record)
+{
+    const platform::undisturbed writing;
+    auto file = platform::file::open_for_update(filename);
+    if (!file)
+        return false;
+    const auto old_size = file->size();
+    const auto old_header = file->read(0, header_size);
+    const auto old_record = file->read(offset, record.size());
+    if (!old_header || !old_record || version_of(*old_header) != log_version::current || offset > old_size)
+        return false;
+
+    // Record first: if power fails between the two writes, the next start recounts the header.
+    if (file->write(offset, record) && file->write(0, log_bytes(h, {})) && file->sync())
+        return true;
+
+    // A failing disk may refuse some of this too; each step is still worth trying.
+    (void)file->write(offset, *old_record);
+    (void)file->truncate(old_size);
+    (void)file->write(0, *old_header);
+    (void)file->sync();
+    return false;
+}
+
+} // namespace
+
+contest_info read_contest_info(std::string_view filename)
+{
+    return info_from(filename, read_start(filename, header_size));
+}
+
+contest_info read_records(std::string_view filename, const std::function<void(const qso&)>& take,
+                          const progress& report)
+{
+    const auto bytes = read_start(filename, header_size + max_qsos * record_size);
+    const auto info = info_from(filename, bytes);
+    if (info.result != read_result::ok)
+        return info;
+
+    byte_reader file(*bytes);
+    file.take(header_size);
+    std::size_t count = 0;
+    while (const auto contact = load_next_qso(file)) {
+        report(count++, info.h.qso_cnt);
+        take(*contact);
+    }
+    return info;
+}
+
+load_result open_contest_file(std::string_view filename, band_log& log, const progress& report)
+{
+    error_log("open_contest_file()", "Reading contest header...");
+    error_log("open_contest_file()", "Start reading %s", cp437(filename).c_str());
+    load_counts counts;
+    const auto take = [&](const qso& contact) {
+        if (contact.nr == 0)
+            return;
+        log.add_qso(contact);
+        make_stat(log, counts, contact);
+    };
+    const auto info = read_records(filename, take, report);
+    log.h = info.h;
+    if (info.result != read_result::ok) {
+        error_log("open_contest_file()", "Invalid header");
+        return load_result::unreadable;
+    }
+    return repair_header(filename, log.h, counts) ? load_result::ok : load_result::header_not_repaired;
+}
+
+bool repair_header(std::string_view filename, header& h, const load_counts& counts)
+{
+    if (counts == load_counts{h.countries, h.unknown_pref, h.invalid})
+        return true;
+    error_log("open_contest_file()", "Adjusting header");
+    h.countries = counts.countries;
+    h.unknown_pref = counts.pref_not_found;
+    h.invalid = counts.invalid;
+    return store_header(filename, h);
+}
+
+bool store_header(std::string_view filename, const header& h)
+{
+    return store(filename, h, header_size, "");
+}
+
+bool store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact)
+{
+    byte_writer record;
+    write_a_qso(contact, record);
+    return store(filename, h, header_size + index * record_size, record.bytes());
+}
+
+platform::replace_result write_contest_file(std::string_view filename, const header& head,
+                                            std::span<const qso> qsos, const progress& report)
+{
+    error_log("write_contest_file()", "Called");
+    error_log("write_contest_file()", "Writing header");
+    byte_writer file;
+    write_header(head, file);
+    error_log("write_contest_file()", "Start writing");
+    std::size_t count = 0;
+    for (const auto& contact : qsos) {
+        write_a_qso(contact, file);
+        report(++count, qsos.size());
+    }
+    error_log("write_contest_file()", "Renaming/Erasing");
+    return platform::replace_file(filename, file.bytes());
+}
+
+} // namespace core

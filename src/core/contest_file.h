@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/band_log.h"
+#include "core/progress.h"
+#include "platform/files.h"
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace core {
+
+enum class read_result { ok = 0, wrong_identification = 1, missing = 2 };
+
+struct contest_info {
+    read_result result;
+    /// Empty unless the result is ok.
+    header h;
+};
+
+/// Reads only the header.
+[[nodiscard]] contest_info read_contest_info(std::string_view filename);
+
+/// Reads the header and hands over every whole record, whatever the header counts, up to max_qsos.
+[[nodiscard]] contest_info read_records(std::string_view filename,
+                                        const std::function<void(const qso&)>& take,
+                                        const progress& report = no_progress);
+
+enum class load_result { ok, unreadable, header_not_repaired };
+
+/// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
+/// has a number, then repairs the header.
+[[nodiscard]] load_result open_contest_file(std::string_view filename, band_log& log,
+                                            const progress& report = no_progress);
+
+/// Takes the counts into the header and, if they are news, into the file. False if that write failed.
+[[nodiscard]] bool repair_header(std::string_view filename, header& h, const load_counts& counts);
+
+/// Rewrites the header in place, synced. After a failure the old one is put back.
+[[nodiscard]] bool store_header(std::string_view filename, const header& h);
+
+/// Writes the record at `index`, which may be one behind the last, and the header; both synced.
+/// After a failure the file is put back as it was.
+[[nodiscard]] bool store_qso(std::string_view filename, const header& h, std::size_t index,
+                             const qso& contact);
+
+/// Replaces the file, whole or not at all.
+[[nodiscard]] platform::replace_result write_contest_file(std::string_view filename, const header& head,
+                                                          std::span<const qso> qsos,
+                                                          const progress& report = no_progress);
+
+} // namespace core

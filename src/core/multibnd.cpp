@@ -1,0 +1,89 @@
+#include "core/multibnd.h"
+
+#include "core/paths.h"
+#include "core/text.h"
+#include "platform/files.h"
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+constexpr std::size_t longest_line = 127;
+constexpr std::string_view last_contest_file = "LASTCONT.QX";
+
+std::optional<std::string_view> text_behind(std::string_view keyword, std::string_view line)
+{
+    return upper(line).starts_with(keyword) ? std::optional(line.substr(keyword.size())) : std::nullopt;
+}
+
+} // namespace
+
+std::size_t contest::valid() const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(bands, &definition::found));
+}
+
+bool contest::owns_file(std::string_view path) const
+{
+    return platform::same_file(path, defname) || std::ranges::any_of(bands, [&](const definition& def) {
+               return platform::same_file(path, def.fname);
+           });
+}
+
+void contest::kill_definitions()
+{
+    for (auto& def : bands) {
+        def.log.kill_all_squares();
+        def.log.kill_all_prefixes();
+    }
+    bands = guarded_vector<definition>();
+}
+
+std::optional<contest> load_definitions(std::string_view dname)
+{
+    const auto text = platform::read_file(dname);
+    if (!text)
+        return std::nullopt;
+
+    contest loaded{.defname = std::string(dname)};
+    line_reader lines(*text);
+    while (const auto line = lines.next(longest_line)) {
+        if (const auto title = text_behind("TITLE ", *line))
+            loaded.title = *title;
+        if (const auto date = text_behind("DATE ", *line))
+            loaded.date = *date;
+        if (const auto equals = line->find('='); equals != std::string_view::npos)
+            loaded.bands.push_back(
+                {.band = trim_right(line->substr(0, equals)),
+                 .fname = generate_path(dname, trim_left(line->substr(equals + 1)), ".CNT")});
+    }
+    return loaded;
+}
+
+load_result count_band(definition& def, const progress& report)
+{
+    load_counts counts;
+    const auto info = read_records(
+        def.fname, [&](const qso& contact) { make_stat(def.log, counts, contact); }, report);
+    def.log.h = info.h;
+    def.found = info.result == read_result::ok;
+    if (!def.found)
+        return load_result::unreadable;
+    return repair_header(def.fname, def.log.h, counts) ? load_result::ok : load_result::header_not_repaired;
+}
+
+std::optional<std::string> read_last_contest()
+{
+    const auto text = platform::read_file(program_file(last_contest_file));
+    if (!text)
+        return std::nullopt;
+    return std::string(line_reader(*text).next().value_or(""));
+}
+
+bool write_last_contest(std::string_view defname)
+{
+    return platform::save_file(program_file(last_contest_file), defname);
+}
+
+} // namespace core

@@ -1,0 +1,44 @@
+#include "core/paths.h"
+
+#include "core/text.h"
+#include "platform/paths.h"
+#include "platform/pc.h"
+
+namespace core {
+
+const std::string& tv_path()
+{
+    return platform::pc().program_directory;
+}
+
+std::string generate_path(std::string_view dir, std::string_view name, std::string_view ext)
+{
+    const auto base = platform::split_path(dir);
+    auto parts = platform::split_path(name);
+    // A host path lies on no drive, so neither can complete the other.
+    if (parts.directory.empty() && (parts.drive.empty() || !dir.starts_with('/')))
+        parts.directory = base.directory;
+    if (parts.drive.empty() && !name.starts_with('/'))
+        parts.drive = base.drive;
+    return parts.folder() + parts.name.substr(0, 8) +
+           (parts.extension.empty() ? std::string(ext) : parts.extension.substr(0, 4));
+}
+
+std::string program_file(std::string_view name, std::string_view ext)
+{
+    return generate_path(tv_path(), name, ext);
+}
+
+std::string with_extension(std::string_view path, std::string_view ext)
+{
+    const auto parts = platform::split_path(path);
+    return parts.folder() + parts.name + std::string(ext);
+}
+
+std::string file_argument(std::string_view word, std::string_view ext)
+{
+    const auto parts = platform::split_path(word);
+    return parts.folder() + upper(parts.file()) + std::string(parts.extension.empty() ? ext : "");
+}
+
+} // namespace core

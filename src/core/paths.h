@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+/// The program directory, with its last separator.
+const std::string& tv_path();
+
+/// Completes `name` with the drive and directory of `dir` and the extension `ext` (with its dot), each only
+/// where it has none of its own. The file name is cut to 8.3. `dir` ends in a separator, or names a file in
+/// it.
+std::string generate_path(std::string_view dir, std::string_view name, std::string_view ext);
+
+/// A file of the program directory.
+std::string program_file(std::string_view name, std::string_view ext = "");
+
+/// The path with the extension of its last component replaced or added.
+std::string with_extension(std::string_view path, std::string_view ext);
+
+/// The file that a command-line word names: its last component in upper case, with `ext` unless it has a dot.
+std::string file_argument(std::string_view word, std::string_view ext);
+
+} // namespace core

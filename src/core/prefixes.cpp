@@ -1,0 +1,109 @@
+#include "core/prefixes.h"
+
+#include "core/callsign.h"
+#include "core/locator.h"
+#include "core/paths.h"
+#include "core/text.h"
+#include "core/trace.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace core {
+namespace {
+
+constexpr std::size_t longest_line = 254;
+
+void extend_list(std::string& list, std::string_view items)
+{
+    list += (list.empty() ? " " : "") + upper(items) + ' ';
+}
+
+void take_key(countryinfo& country, std::string_view key, std::string_view value)
+{
+    if (key == "NAME" && country.name.empty())
+        country.name = value;
+    else if (key == "NAME_ENG" && country.name_eng.empty())
+        country.name_eng = value;
+    else if (key == "PREFIXES")
+        extend_list(country.prefixes, value);
+    else if (key == "SQUARES")
+        extend_list(country.valid_squares, value);
+}
+
+} // namespace
+
+void country_list::add(countryinfo country)
+{
+    for (const auto prefix : items_of(country.prefixes)) {
+        index_of_prefix_.try_emplace(std::string(prefix), countries_.size());
+        longest_prefix_ = std::max(longest_prefix_, prefix.size());
+    }
+    countries_.push_back(std::move(country));
+}
+
+const countryinfo* country_list::find_prefix(std::string_view call) const
+{
+    for (std::string prefix(call.substr(0, longest_prefix_)); !prefix.empty(); prefix.pop_back())
+        if (const auto entry = index_of_prefix_.find(prefix); entry != index_of_prefix_.end())
+            return &countries_[entry->second];
+    return nullptr;
+}
+
+countryinfo* country_list::find_prefix(std::string_view call)
+{
+    return const_cast<countryinfo*>(std::as_const(*this).find_prefix(call));
+}
+
+const countryinfo* country_list::country_of(std::string_view callsign) const
+{
+    return find_prefix(splitcall(callsign).country_part());
+}
+
+countryinfo* country_list::country_of(std::string_view callsign)
+{
+    return const_cast<countryinfo*>(std::as_const(*this).country_of(callsign));
+}
+
+std::vector<std::string_view> items_of(std::string_view list)
+{
+    std::vector<std::string_view> items;
+    for (list = trim_left(list); !list.empty(); list = trim_left(list.substr(items.back().size())))
+        items.push_back(list.substr(0, list.find(' ')));
+    return items;
+}
+
+std::optional<country_list> load_prefixes()
+{
+    error_log("load_prefixes()", "Called");
+    const auto text = platform::read_file(program_file("PREFIXES.QX"));
+    if (!text)
+        return std::nullopt;
+
+    country_list countries;
+    countryinfo country;
+    line_reader lines(*text);
+    while (const auto raw = lines.next(longest_line)) {
+        const auto line = trim_right(trim_left(*raw));
+        const auto equals = line.find('=');
+        if (upper(line) == "END.")
+            countries.add(std::exchange(country, {}));
+        else if (!line.starts_with(';') && equals != std::string_view::npos)
+            take_key(country, upper(trim_right(line.substr(0, equals))), trim_left(line.substr(equals + 1)));
+    }
+    return countries;
+}
+
+plausibility check_call_and_locator(const country_list& countries, std::string_view callsign,
+                                    std::string_view loc)
+{
+    const auto* country = countries.country_of(callsign);
+    if (country == nullptr)
+        return plausibility::unknown_prefix;
+    return country->valid_squares.empty() || contains(country->valid_squares, square_of(loc))
+               ? plausibility::plausible
+               : plausibility::wrong_square;
+}
+
+} // namespace core

@@ -1,0 +1,37 @@
+#include "core/tallies.h"
+
+#include "core/text.h"
+
+namespace core {
+
+void tally::add(const qso& contact)
+{
+    ++qsos;
+    points += contact.points;
+}
+
+std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos)
+{
+    std::array<tally, hours_per_day> hours;
+    for (const auto& contact : qsos)
+        if (contact.points != 0 && valid_time_of_day(contact.hour, contact.min))
+            hours[contact.hour].add(contact);
+    return hours;
+}
+
+std::array<tally, distance_classes> tally_by_distance(std::span<const qso> qsos)
+{
+    std::array<tally, distance_classes> classes;
+    for (const auto& contact : qsos)
+        if (contact.points != 0)
+            classes[std::min(contact.points / distance_class_km, distance_classes - 1)].add(contact);
+    return classes;
+}
+
+std::string percent_text(std::uint32_t part, std::uint32_t total)
+{
+    const float percent = total == 0 ? 0 : static_cast<float>(part * 100.0L / total);
+    return percent >= 10 ? format("(%2.1f%%)", percent) : format("( %1.1f%%)", percent);
+}
+
+} // namespace core

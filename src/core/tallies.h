@@ -1,0 +1,54 @@
+#pragma once
+
+// The counting behind the statistics screens and the report.
+
+#include "core/contest_day.h"
+#include "core/records.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct tally {
+    std::uint32_t qsos = 0;
+    std::uint32_t points = 0;
+
+    void add(const qso& contact);
+    /// Points per QSO; 0 without QSOs.
+    std::uint32_t average() const { return qsos == 0 ? 0 : points / qsos; }
+
+    bool operator==(const tally&) const = default;
+};
+
+/// The scoring QSOs by their UTC hour. Those with an impossible time are left out.
+std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos);
+
+constexpr int distance_class_km = 50;
+constexpr int distance_classes = 21;
+
+/// The scoring QSOs in classes of 50 km; the last holds all from 1000 km on.
+std::array<tally, distance_classes> tally_by_distance(std::span<const qso> qsos);
+
+/// The items whose value is not 0, best first; ties keep their order.
+template <class Items, class Value>
+auto ranking(const Items& items, Value value)
+{
+    std::vector<decltype(&*std::begin(items))> ranked;
+    for (const auto& item : items)
+        if (std::invoke(value, item) != 0)
+            ranked.push_back(&item);
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const auto* one, const auto* other) {
+        return std::invoke(value, *one) > std::invoke(value, *other);
+    });
+    return ranked;
+}
+
+/// "(12.5%)" or "( 2.5%)". Any part of a total of 0 is 0 per cent.
+std::string percent_text(std::uint32_t part, std::uint32_t total);
+
+} // namespace core

@@ -1,0 +1,65 @@
+#pragma once
+
+// Texts are code page 437, one byte to a character, so that widths count cells.
+
+#include "platform/encoding.h"
+
+#include <cstdarg>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+using platform::cp437;
+using platform::upper;
+
+/// printf into a text of any length. The format is a UTF-8 literal, so "│" may stand in it as it looks;
+/// the arguments and the result are code page 437. Pass a path through cp437().
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string vformat(const char* pattern, va_list values);
+
+constexpr bool is_digit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+constexpr bool is_letter(char character)
+{
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+/// Both hold for an empty text.
+bool all_digits(std::string_view text);
+bool all_letters(std::string_view text);
+
+bool contains(std::string_view text, std::string_view part);
+
+/// Only blanks are trimmed; a tab is an ordinary character.
+std::string_view trim_left(std::string_view text);
+std::string_view trim_right(std::string_view text);
+
+/// The decimal number at the start of the text, behind blanks and a sign; 0 if there is none.
+/// It wraps at 32 bits, so its low bits are right however long it is.
+int to_number(std::string_view text);
+
+/// "s" unless the count is 1; then the text given for that.
+const char* plural(unsigned long count, const char* singular = "");
+
+/// The text with CR LF for every LF, as files and printers get it.
+std::string with_dos_line_ends(std::string_view text);
+
+/// Reads the lines of a text file, ended by CR LF or LF. Ctrl-Z ends the file, NUL the text of a line.
+class line_reader {
+public:
+    explicit line_reader(std::string_view file_contents);
+
+    /// The next line without its end. It takes at most `limit` characters, the line end counting as one;
+    /// what is left of a longer line comes next.
+    std::optional<std::string_view> next(std::size_t limit = std::string_view::npos);
+
+private:
+    std::string_view rest_;
+};
+
+} // namespace core
