@@ -1,0 +1,29 @@
+#pragma once
+
+// The long file operations of `core`, each in its window. What can't be read or written is said in a box.
+
+#include "core/multibnd.h"
+#include "services/progress_bar.h"
+
+#include <span>
+#include <string_view>
+
+namespace dialogs {
+
+/// The prefix table; empty if it is missing.
+core::country_list load_prefixes();
+
+/// The window that shows a band being read.
+services::progress_window reading_window(std::string_view bandname);
+
+/// A band for evaluation, with its QSOs, squares and countries. Empty if its file is no contest file.
+core::band_log open_contest_file(std::string_view filename, std::string_view bandname);
+
+/// The logger's first pass: counts every band and marks those that are found.
+void load_all_definitions(core::contest& current);
+
+/// Replaces a band's file. After a failure the old one is intact.
+[[nodiscard]] bool write_contest_file(std::string_view filename, const core::header& head,
+                                      std::span<const core::qso> qsos, std::string_view bandname);
+
+} // namespace dialogs

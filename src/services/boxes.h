@@ -1,0 +1,29 @@
+#pragma once
+
+// Modal message boxes. Titles and texts are code page 437 and are cut to fit the screen.
+
+#include <string>
+#include <string_view>
+
+namespace services {
+
+/// Whether 'Y' answers Yes as 'J' does. RESOLVA knows only 'J'.
+inline bool y_means_yes = true;
+
+/// Waits for Enter.
+void ok_box(std::string_view title, std::string_view text);
+
+/// True for OK.
+bool ok_abort_box(std::string_view title, std::string_view text);
+
+/// True for Yes.
+bool yes_no_box(std::string_view title, std::string_view text);
+
+/// The path in code page 437. If it is longer than `width`, its beginning gives way, so the file's name
+/// shows.
+std::string shown_path(std::string_view path, std::size_t width = 44);
+
+/// The "Error" box for a file that could not be written.
+void write_error_box(std::string_view path);
+
+} // namespace services

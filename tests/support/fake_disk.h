@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/disk.h"
+
+#include <optional>
+
+namespace support {
+
+/// The real disk, with failures on demand. A failing write leaves half of its bytes. Syncs cost no time.
+class fake_disk final : public platform::disk_drive {
+public:
+    enum class call { any, open, write, truncate, sync, rename, remove };
+
+    /// Makes one call of that kind fail: the next, or the one after `skipped` others.
+    void fail_once(call kind, int skipped = 0);
+    /// Makes all of that kind fail from the same point on. With `any` that is a power cut.
+    void fail_from(call kind, int skipped = 0);
+    void mend();
+
+    /// Whether the failure asked for has happened.
+    bool has_failed() const { return has_failed_; }
+    /// Whether every write so far was followed by a sync.
+    bool is_synced() const { return synced_; }
+    int writes() const { return writes_; }
+
+    int open(const std::string& path, int flags) override;
+    bool write(int descriptor, std::int64_t offset, std::string_view bytes) override;
+    bool truncate(int descriptor, std::uint64_t size) override;
+    bool sync(int descriptor) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) override;
+    void sync_directory(const std::string& /*path*/) override {}
+
+private:
+    bool fails(call kind);
+
+    std::optional<call> failing_;
+    int skipped_ = 0;
+    bool lasting_ = false;
+    bool has_failed_ = false;
+    bool synced_ = true;
+    int writes_ = 0;
+};
+
+} // namespace support
