@@ -125,7 +125,11 @@ bool rename_file(std::string_view from, std::string_view to)
 
 bool remove_file(std::string_view path)
 {
-    return pc().disk->remove(host_path(path));
+    const fs::path target = host_path(path);
+    if (!pc().disk->remove(target))
+        return false;
+    pc().disk->sync_directory(target.parent_path());
+    return true;
 }
 
 std::optional<file_claim> file_claim::take(std::string_view path)

@@ -1,0 +1,29 @@
+#pragma once
+
+// Files of the program directory that make sense only together are replaced as one. The new ones are
+// completed under temporary names; then a journal of the renames is saved, and from that moment they count.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+/// The names are bare file names.
+struct replacement {
+    std::string name;
+    std::string temporary;
+    std::string_view bytes;
+};
+
+/// The path of the file that could not be written; none if all went well.
+using failed_file = std::optional<std::string>;
+
+/// After a failure or a power cut the files are all the old ones or, once finish_swap() has run, all the new.
+[[nodiscard]] failed_file swap_files(const std::vector<replacement>& files);
+
+/// Completes an interrupted swap, if there is one. Until it succeeds the files must not be used.
+[[nodiscard]] failed_file finish_swap();
+
+} // namespace core

@@ -1,0 +1,65 @@
+#include "core/file_swap.h"
+#include "support/pc_test.h"
+
+namespace core {
+namespace {
+
+using call = support::fake_disk::call;
+
+class file_swap : public support::pc_test {
+protected:
+    void write_old_files() const
+    {
+        files.write("ONE.QX", "old one");
+        files.write("TWO.QX", "old two");
+    }
+
+    static failed_file swap()
+    {
+        return swap_files({{"ONE.QX", "ONE.$$$", "new one"}, {"TWO.QX", "TWO.$$$", "new two"}});
+    }
+
+    std::string contents() const { return files.read("ONE.QX") + ", " + files.read("TWO.QX"); }
+};
+
+TEST_F(file_swap, whichever_call_fails_the_files_are_all_old_or_all_new)
+{
+    for (const auto fail : {&support::fake_disk::fail_once, &support::fake_disk::fail_from}) {
+        for (int step = 0;; ++step) {
+            write_old_files();
+            (disk.*fail)(call::any, step);
+            const auto failed = swap();
+            disk.mend();
+            ASSERT_EQ(failed.has_value(), disk.has_failed()) << step;
+            if (!failed)
+                break;
+            EXPECT_EQ(finish_swap(), std::nullopt);
+            EXPECT_THAT(contents(), testing::AnyOf("old one, old two", "new one, new two")) << step;
+        }
+        EXPECT_EQ(contents(), "new one, new two");
+        EXPECT_THAT(files.names(), ElementsAre("ONE.QX", "TWO.QX"));
+        EXPECT_TRUE(disk.is_synced());
+    }
+}
+
+TEST_F(file_swap, a_full_disk_leaves_nothing_behind)
+{
+    write_old_files();
+    disk.fail_from(call::write, 1);
+    EXPECT_EQ(swap(), files.path("TWO.QX"));
+    EXPECT_EQ(contents(), "old one, old two");
+    EXPECT_THAT(files.names(), ElementsAre("ONE.QX", "TWO.QX"));
+}
+
+TEST_F(file_swap, a_journal_cannot_reach_out_of_the_program_directory)
+{
+    files.write("LOGS/A.CNT", "log");
+    files.write("ONE.$$$", "rubbish");
+    files.write("SWAP.QX", "ONE.$$$\r\nLOGS\\A.CNT\r\nLOGS/A.CNT\r\nTWO.QX\r\nONE.$$$\r\n");
+    EXPECT_EQ(finish_swap(), std::nullopt);
+    EXPECT_EQ(files.read("LOGS/A.CNT"), "log");
+    EXPECT_FALSE(files.exists("SWAP.QX"));
+}
+
+} // namespace
+} // namespace core
