@@ -1,6 +1,5 @@
 #include "core/file_swap.h"
 
-#include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -10,10 +9,7 @@ namespace core {
 namespace {
 
 /// Two lines for each file: its temporary name and its real one.
-std::string journal_path()
-{
-    return program_file("SWAP.QX");
-}
+constexpr char journal_name[] = "SWAP.QX";
 
 bool is_bare_name(std::string_view name)
 {
@@ -27,52 +23,54 @@ bool may_replace(const std::string& path)
            (!platform::file_exists(path) || platform::file::open_for_update(path));
 }
 
-failed_file prepare(const std::vector<replacement>& files)
+failed_file prepare(const std::string& folder, const std::vector<replacement>& files)
 {
     std::string journal;
     for (const auto& file : files) {
-        const auto path = program_file(file.name);
-        if (!may_replace(path) || !platform::write_temporary_file(program_file(file.temporary), file.bytes))
+        const auto path = folder + file.name;
+        if (!may_replace(path) || !platform::write_temporary_file(folder + file.temporary, file.bytes))
             return path;
         journal += file.temporary + "\r\n" + file.name + "\r\n";
     }
-    return platform::save_file(journal_path(), journal) ? failed_file{} : journal_path();
+    const auto journal_path = folder + journal_name;
+    return platform::save_file(journal_path, journal) ? failed_file{} : journal_path;
 }
 
 } // namespace
 
-failed_file swap_files(const std::vector<replacement>& files)
+failed_file swap_files(const std::string& folder, const std::vector<replacement>& files)
 {
     const platform::undisturbed swapping;
-    if (auto failed = finish_swap())
+    if (auto failed = finish_swap(folder))
         return failed;
-    if (auto failed = prepare(files)) {
+    if (auto failed = prepare(folder, files)) {
         for (const auto& file : files)
-            platform::remove_file(program_file(file.temporary));
+            platform::remove_file(folder + file.temporary);
         return failed;
     }
-    return finish_swap();
+    return finish_swap(folder);
 }
 
-failed_file finish_swap()
+failed_file finish_swap(const std::string& folder)
 {
-    if (!platform::file_exists(journal_path()))
+    const auto journal_path = folder + journal_name;
+    if (!platform::file_exists(journal_path))
         return std::nullopt;
-    const auto journal = platform::read_file(journal_path());
+    const auto journal = platform::read_file(journal_path);
     if (!journal)
-        return journal_path();
+        return journal_path;
 
     const platform::undisturbed swapping;
     line_reader lines(*journal);
     while (const auto temporary = lines.next()) {
-        const auto name = lines.next().value_or("");
+        const std::string name(lines.next().value_or(""));
         if (name.empty() || !is_bare_name(name) || !is_bare_name(*temporary))
             continue;
-        const auto from = program_file(*temporary);
-        if (platform::file_exists(from) && !platform::rename_file(from, program_file(name)))
-            return program_file(name);
+        const auto from = folder + std::string(*temporary);
+        if (platform::file_exists(from) && !platform::rename_file(from, folder + name))
+            return folder + name;
     }
-    return platform::remove_file(journal_path()) ? failed_file{} : journal_path();
+    return platform::remove_file(journal_path) ? failed_file{} : journal_path;
 }
 
 } // namespace core

@@ -16,7 +16,7 @@ protected:
 
     static failed_file swap()
     {
-        return swap_files({{"ONE.QX", "ONE.$$$", "new one"}, {"TWO.QX", "TWO.$$$", "new two"}});
+        return swap_files("", {{"ONE.QX", "ONE.$$$", "new one"}, {"TWO.QX", "TWO.$$$", "new two"}});
     }
 
     std::string contents() const { return files.read("ONE.QX") + ", " + files.read("TWO.QX"); }
@@ -33,7 +33,7 @@ TEST_F(file_swap, whichever_call_fails_the_files_are_all_old_or_all_new)
             ASSERT_EQ(failed.has_value(), disk.has_failed()) << step;
             if (!failed)
                 break;
-            EXPECT_EQ(finish_swap(), std::nullopt);
+            EXPECT_EQ(finish_swap(""), std::nullopt);
             EXPECT_THAT(contents(), testing::AnyOf("old one, old two", "new one, new two")) << step;
         }
         EXPECT_EQ(contents(), "new one, new two");
@@ -46,17 +46,17 @@ TEST_F(file_swap, a_full_disk_leaves_nothing_behind)
 {
     write_old_files();
     disk.fail_from(call::write, 1);
-    EXPECT_EQ(swap(), files.path("TWO.QX"));
+    EXPECT_EQ(swap(), "TWO.QX");
     EXPECT_EQ(contents(), "old one, old two");
     EXPECT_THAT(files.names(), ElementsAre("ONE.QX", "TWO.QX"));
 }
 
-TEST_F(file_swap, a_journal_cannot_reach_out_of_the_program_directory)
+TEST_F(file_swap, a_journal_cannot_reach_out_of_its_folder)
 {
     files.write("LOGS/A.CNT", "log");
     files.write("ONE.$$$", "rubbish");
     files.write("SWAP.QX", "ONE.$$$\r\nLOGS\\A.CNT\r\nLOGS/A.CNT\r\nTWO.QX\r\nONE.$$$\r\n");
-    EXPECT_EQ(finish_swap(), std::nullopt);
+    EXPECT_EQ(finish_swap(""), std::nullopt);
     EXPECT_EQ(files.read("LOGS/A.CNT"), "log");
     EXPECT_FALSE(files.exists("SWAP.QX"));
 }
