@@ -19,10 +19,15 @@ public:
 
 no_display unplugged;
 disk_drive host_disk;
+data_lines host_lines;
 
 } // namespace
 
-machine::machine() : monitor(&unplugged), speaker(&bell_speaker()), clock(&host_timer()), disk(&host_disk) {}
+machine::machine()
+    : monitor(&unplugged), speaker(&bell_speaker()), clock(&host_timer()), disk(&host_disk),
+      lines(&host_lines)
+{
+}
 
 machine& pc()
 {

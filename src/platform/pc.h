@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/display.h"
+#include "platform/printer.h"
 #include "platform/speaker.h"
 
 #include <cstdio>
@@ -19,6 +20,7 @@ struct machine {
     loudspeaker* speaker;
     timer* clock;
     disk_drive* disk;
+    data_lines* lines;
     std::FILE* standard_output = stdout;
 
     std::chrono::milliseconds clock_offset{};

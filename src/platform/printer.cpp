@@ -1,15 +1,133 @@
 #include "platform/printer.h"
 
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/pc.h"
 #include "platform/process.h"
 
+#include <fcntl.h>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
 namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Long enough for a printer to feed a sheet.
+constexpr std::chrono::seconds patience{10};
+constexpr std::chrono::milliseconds retry_interval{10};
+
+/// The host's path; empty if the port leads nowhere.
+std::string target_of(int port)
+{
+    if (port < 1 || port > parallel_ports)
+        return {};
+    const auto name =
+        environment("TARVOLIN_LPT" + std::to_string(port)).value_or(port == 1 ? "\\LPT1.PRN" : "");
+    return name.empty() ? name : host_path(name);
+}
+
+/// A printer, a parallel port or a pipe, opened so that neither opening nor writing waits for the far end.
+class device {
+public:
+    explicit device(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)),
+          is_parallel_port_(::ioctl(descriptor_, PPCLAIM) == 0),
+          // A pipe whose reader has gone must fail the write and not end the program.
+          on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN))
+    {
+    }
+
+    ~device()
+    {
+        std::signal(SIGPIPE, on_broken_pipe_);
+        if (is_parallel_port_)
+            ::ioctl(descriptor_, PPRELEASE);
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+
+    device(const device&) = delete;
+    device& operator=(const device&) = delete;
+
+    /// It sleeps and tries again, because the kernel's printer drivers can't be polled.
+    bool write(std::string_view bytes) const
+    {
+        auto deadline = uptime() + patience;
+        while (!bytes.empty() && uptime() < deadline) {
+            const auto written = ::write(descriptor_, bytes.data(), bytes.size());
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+                deadline = uptime() + patience;
+            } else if (written == 0 || errno == EAGAIN || errno == EINTR) {
+                pc().clock->sleep(retry_interval);
+            } else {
+                return false;
+            }
+        }
+        return bytes.empty();
+    }
+
+    bool set_data_lines(std::uint8_t state) const
+    {
+        return is_parallel_port_ && ::ioctl(descriptor_, PPWDATA, &state) == 0;
+    }
+
+private:
+    int descriptor_;
+    bool is_parallel_port_;
+    void (*on_broken_pipe_)(int);
+};
+
+bool is_writable(const fs::path& path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+/// An unplugged printer's name must not become a file.
+bool can_be_created(const fs::path& path)
+{
+    std::error_code error;
+    const auto full = fs::absolute(path, error);
+    return !error && full.parent_path() != "/dev" && is_writable(full.parent_path() / "");
+}
+
+} // namespace
+
+bool port_exists(int port)
+{
+    const auto target = target_of(port);
+    std::error_code error;
+    if (fs::exists(target, error))
+        return is_writable(target) && !fs::is_directory(target, error);
+    return !target.empty() && can_be_created(target);
+}
 
 bool send_to_printer(int port, std::string_view bytes)
 {
-    const auto target =
-        environment("TARVOLIN_LPT" + std::to_string(port)).value_or(port == 1 ? "\\LPT1.PRN" : "");
-    return port >= 1 && port <= 3 && !target.empty() && append_file(target, bytes);
+    if (!port_exists(port))
+        return false;
+    const auto target = target_of(port);
+    std::error_code error;
+    return fs::is_other(target, error) ? device(target).write(bytes) : append_file(target, bytes);
+}
+
+bool data_lines::write(int port, std::span<const std::uint8_t> states)
+{
+    // Merely opening a printer or a pipe would disturb it.
+    std::error_code error;
+    const auto target = fs::canonical(target_of(port), error);
+    if (!target.filename().string().starts_with("parport"))
+        return false;
+    const device connector(target);
+    return std::ranges::all_of(states, [&](std::uint8_t state) { return connector.set_data_lines(state); });
 }
 
 } // namespace platform

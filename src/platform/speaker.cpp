@@ -13,9 +13,18 @@ public:
         pc().monitor->bell();
         pc().clock->sleep(duration);
     }
+
+    void start(const pulse_train& /*sound*/) override { pc().monitor->bell(); }
+    void stop() override {}
 };
 
 } // namespace
+
+std::chrono::milliseconds pulse_train::duration() const
+{
+    using timer_counts = std::chrono::duration<std::int64_t, std::ratio<1, timer_hertz>>;
+    return std::chrono::ceil<std::chrono::milliseconds>(timer_counts{std::ssize(pulses) * period});
+}
 
 loudspeaker& bell_speaker()
 {

@@ -37,6 +37,11 @@ void load_glyphs(int margin)
     load(logo.front(), tv_logo);
 }
 
+platform::adapter_kind detectgraph()
+{
+    return platform::pc().monitor->adapter();
+}
+
 void set_adapter(adapter found, int last_x, int last_y)
 {
     graphics = found;
@@ -49,7 +54,7 @@ void set_adapter(adapter found, int last_x, int last_y)
 void get_graphics()
 {
     using enum platform::adapter_kind;
-    switch (platform::pc().monitor->adapter()) {
+    switch (detectgraph()) {
     case ega:
     case ega64:
     case ega_mono: set_adapter(adapter::ega, 639, 349); break;

@@ -37,7 +37,10 @@ void reset_colors()
 
 } // namespace
 
-struct fake_pc::devices final : platform::display, platform::timer, platform::loudspeaker {
+struct fake_pc::devices final : platform::display,
+                                platform::timer,
+                                platform::loudspeaker,
+                                platform::data_lines {
     explicit devices(fake_pc& owner) : pc(owner) {}
 
     platform::adapter_kind adapter() const override { return pc.adapter_; }
@@ -70,6 +73,16 @@ struct fake_pc::devices final : platform::display, platform::timer, platform::lo
         sleep(duration);
     }
 
+    void start(const platform::pulse_train& sound) override { pc.waves.push_back(sound); }
+    void stop() override {}
+
+    bool write(int port, std::span<const std::uint8_t> states) override
+    {
+        if (pc.ports_have_lines)
+            pc.line_states[port].insert(pc.line_states[port].end(), states.begin(), states.end());
+        return pc.ports_have_lines;
+    }
+
     fake_pc& pc;
 };
 
@@ -79,6 +92,7 @@ fake_pc::fake_pc() : devices_(std::make_unique<devices>(*this)), real_pc_(platfo
     pc.monitor = devices_.get();
     pc.clock = devices_.get();
     pc.speaker = devices_.get();
+    pc.lines = devices_.get();
     pc.disk = &disk;
     pc.standard_output = std::tmpfile();
     pc.program_directory = files.path("");

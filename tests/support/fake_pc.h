@@ -67,6 +67,11 @@ public:
     std::vector<tone_heard> tones;
     /// With so many tones heard, the next throws power_off.
     std::size_t most_tones = SIZE_MAX;
+    /// The WAV sounds that were started.
+    std::vector<platform::pulse_train> waves;
+    /// All that was put on the data lines, by port. Only LPT1 exists, unless TARVOLIN_LPT2 or 3 is set.
+    std::map<int, std::vector<std::uint8_t>> line_states;
+    bool ports_have_lines = true;
     /// How often a wait for a key has timed out.
     int wakeups = 0;
 
