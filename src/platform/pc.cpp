@@ -1,13 +1,15 @@
 #include "platform/pc.h"
 
+#include "platform/terminal_size.h"
+
 namespace platform {
 namespace {
 
-/// What the command-line programs have.
+/// What the command-line programs have: they can measure the terminal, but never take it.
 class no_display final : public display {
 public:
     adapter_kind adapter() const override { return adapter_kind::text_only; }
-    video_mode mode() const override { return {}; }
+    video_mode mode() const override { return terminal_size().value_or(video_mode{}); }
     void show(const video_memory& /*memory*/) override {}
     std::optional<key> wait_key(std::optional<std::chrono::milliseconds> /*timeout*/) override
     {

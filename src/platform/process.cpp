@@ -13,9 +13,6 @@ namespace {
 
 std::function<void()> closing_words;
 
-int undisturbed_depth = 0;
-sigset_t signals_blocked_before;
-
 std::string directory_of_program(std::string_view name)
 {
     namespace fs = std::filesystem;
@@ -72,19 +69,16 @@ void window_closed()
 
 undisturbed::undisturbed()
 {
-    if (undisturbed_depth++ > 0)
-        return;
     sigset_t signals;
     sigemptyset(&signals);
     for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP})
         sigaddset(&signals, number);
-    pthread_sigmask(SIG_BLOCK, &signals, &signals_blocked_before);
+    pthread_sigmask(SIG_BLOCK, &signals, &blocked_before_);
 }
 
 undisturbed::~undisturbed()
 {
-    if (--undisturbed_depth == 0)
-        pthread_sigmask(SIG_SETMASK, &signals_blocked_before, nullptr);
+    pthread_sigmask(SIG_SETMASK, &blocked_before_, nullptr);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,13 +30,16 @@ void on_window_closed(std::function<void()> farewell);
 /// Ends the program from a wait for a key. Nothing is half-written then, so nothing needs unwinding.
 [[noreturn]] void window_closed();
 
-/// While one exists, signals that would end or stop the program wait.
+/// While one exists, signals that would end or stop the program wait. Safe in a signal handler.
 class undisturbed {
 public:
     undisturbed();
     ~undisturbed();
     undisturbed(const undisturbed&) = delete;
     undisturbed& operator=(const undisturbed&) = delete;
+
+private:
+    sigset_t blocked_before_{};
 };
 
 } // namespace platform

@@ -109,6 +109,9 @@ void set_blink(bool blink)
 
 void prepare_text_mode(bool blink)
 {
+    // A terminal takes no glyphs, but can have bright backgrounds.
+    if (!has_graphics())
+        set_blink(blink);
     if (!is_ega_or_vga())
         return;
     graphics == adapter::ega ? ega_setchars() : vga_setchars();

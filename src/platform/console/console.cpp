@@ -1,13 +1,27 @@
 #include "platform/console/console.h"
 
-#include <cstdio>
+#include "platform/console/terminal.h"
+#include "platform/process.h"
 
 namespace platform {
+namespace {
+
+/// What stands in the way, if anything.
+std::optional<std::string> connect_display(const std::string& choice)
+{
+    if (choice.empty() || choice == "terminal")
+        return connect_terminal();
+    return "TARVOLIN_DISPLAY must be \"window\" or \"terminal\".";
+}
+
+} // namespace
 
 bool connect_console()
 {
-    std::fputs("This program needs a window system or a terminal.\n", stderr);
-    return false;
+    const auto obstacle = connect_display(environment("TARVOLIN_DISPLAY").value_or(""));
+    if (obstacle)
+        report_failure(*obstacle);
+    return !obstacle;
 }
 
 } // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+// The terminal device on standard input and output. Once taken, it is given back however the program ends
+// or is stopped, and what goes to standard error is held until then.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::tty {
+
+bool is_present();
+
+/// Once, before the rest: what to send when the terminal is taken and when it is given back.
+void prepare(std::string enter, std::string leave);
+
+/// Makes every key arrive at once and unchanged, Ctrl-C too. Keys typed earlier are kept.
+void take();
+void give_back();
+
+/// Whether the terminal was resized, or the program stopped and resumed, since take(). It may then show
+/// anything, and must be taken again.
+bool was_disturbed();
+
+void write(std::string_view bytes);
+
+/// What has been typed. Empty after the time-out or a disturbance. A hang-up ends the program.
+std::string read(std::optional<std::chrono::milliseconds> timeout);
+
+} // namespace platform::tty
