@@ -6,6 +6,7 @@ function(add_floor name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${floor_USES})
+    set_property(GLOBAL APPEND PROPERTY floors ${name})
 endfunction()
 
 # add_program(NAME MAIN USES ...): one of the suite's programs, installed into the station directory.
@@ -14,6 +15,15 @@ function(add_program name main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${program_USES})
     install(TARGETS ${name} RUNTIME DESTINATION .)
+    set_property(GLOBAL APPEND PROPERTY programs ${name})
+endfunction()
+
+# needs_programs(TARGET): the target runs the suite's programs, so they are built with it.
+function(needs_programs target)
+    get_property(programs GLOBAL PROPERTY programs)
+    foreach(program IN LISTS programs)
+        add_dependencies(${target} ${program})
+    endforeach()
 endfunction()
 
 # add_tests(NAME USES ...): the sources of tests/NAME as the test program NAME_tests.

@@ -145,7 +145,7 @@ std::optional<std::string> connect_terminal()
                size_text(size) + ".";
     const auto codes = look_up_terminal(environment("TERM").value_or(""));
     if (!codes)
-        return "This program needs a terminal that can place its cursor; check the variable TERM.";
+        return "This program needs a terminal that can place its cursor; check TERM.";
 
     tty::prepare(codes->enter, codes->leave);
     static terminal instance(*codes);

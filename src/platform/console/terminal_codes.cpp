@@ -35,6 +35,7 @@ std::string filled(const std::string& pattern, int first, int second = 0)
 
 bool load_entry(const char* name)
 {
+    del_curterm(cur_term);
     int error = 0;
     return setupterm(name, STDOUT_FILENO, &error) == OK;
 }
