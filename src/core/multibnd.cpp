@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 
@@ -59,6 +60,25 @@ std::optional<contest> load_definitions(std::string_view dname)
                  .fname = generate_path(dname, trim_left(line->substr(equals + 1)), ".CNT")});
     }
     return loaded;
+}
+
+bool add_definition(contest& current, definition def)
+{
+    // A bare name lets the contest's directory be moved.
+    const auto name = platform::split_path(def.fname).file();
+    const bool is_beside = generate_path(current.defname, name, "") == def.fname;
+    const auto line = format("%s = %s", def.band.c_str(), (is_beside ? name : def.fname).c_str());
+
+    const auto old = platform::read_file(current.defname);
+    if (!old || line.size() > longest_line)
+        return false;
+    auto text = old->substr(0, old->find(end_of_text_file));
+    if (!text.empty() && !text.ends_with('\n'))
+        text += "\r\n";
+    if (!platform::save_file(current.defname, text + line + "\r\n"))
+        return false;
+    current.bands.push_back(std::move(def));
+    return true;
 }
 
 load_result count_band(definition& def, const progress& report)

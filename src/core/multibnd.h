@@ -43,6 +43,9 @@ struct contest {
 /// Reads the .DES file; none if it can't be opened. No band is found yet.
 std::optional<contest> load_definitions(std::string_view dname);
 
+/// Appends the band to the contest and its line to the .DES file. After a failure both are as they were.
+[[nodiscard]] bool add_definition(contest& current, definition def);
+
 /// The logger's first pass over a band whose log holds only its countries: counts every record for its
 /// country and square without listing it, and repairs the header. The band is found if it could be read.
 [[nodiscard]] load_result count_band(definition& def, const progress& report = no_progress);

@@ -92,7 +92,7 @@ std::string with_dos_line_ends(std::string_view text)
 }
 
 line_reader::line_reader(std::string_view file_contents)
-    : rest_(file_contents.substr(0, file_contents.find('\x1A')))
+    : rest_(file_contents.substr(0, file_contents.find(end_of_text_file)))
 {
 }
 

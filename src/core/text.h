@@ -49,7 +49,10 @@ const char* plural(unsigned long count, const char* singular = "");
 /// The text with CR LF for every LF, as files and printers get it.
 std::string with_dos_line_ends(std::string_view text);
 
-/// Reads the lines of a text file, ended by CR LF or LF. Ctrl-Z ends the file, NUL the text of a line.
+/// Ctrl-Z. To DOS, what follows it is not part of the text.
+constexpr char end_of_text_file = '\x1A';
+
+/// Reads the lines of a text file, ended by CR LF or LF. A NUL ends the text of its line.
 class line_reader {
 public:
     explicit line_reader(std::string_view file_contents);

@@ -72,9 +72,9 @@ edit_result form::wait_on(button face) const
 
 bool form::run()
 {
-    for (stop current = 0;; current = (current + (backwards_ ? stops_.size() - 1 : 1)) % stops_.size()) {
-        current = std::exchange(chosen_, std::nullopt).value_or(current);
-        const auto& [visit, verdict] = stops_[current];
+    for (current_ = 0;; current_ = (current_ + (backwards_ ? stops_.size() - 1 : 1)) % stops_.size()) {
+        current_ = std::exchange(chosen_, std::nullopt).value_or(current_);
+        const auto& [visit, verdict] = stops_[current_];
         const auto result = visit();
         if (result == edit_result::esc || (result == edit_result::enter && verdict)) {
             hide_cursor();

@@ -34,6 +34,8 @@ public:
 
     /// Where run() starts. Called from a stop, it says where to go next.
     void focus(stop next) { chosen_ = next; }
+    /// Called from a stop, it keeps the focus there.
+    void stay() { chosen_ = current_; }
 
     /// True if the OK button ended it. It may be run again, after a complaint about a field.
     [[nodiscard]] bool run();
@@ -51,6 +53,7 @@ private:
 
     std::vector<entry> stops_;
     stray_key on_button_;
+    stop current_ = 0;
     std::optional<stop> chosen_;
     bool backwards_ = false;
 };

@@ -1,0 +1,49 @@
+#include "evaluation/main_menu.h"
+
+#include "evaluation/inert.h"
+#include "evaluation/load_contest.h"
+#include "evaluation/new_band.h"
+#include "evaluation/new_contest.h"
+#include "evaluation/overview.h"
+#include "services/menu.h"
+
+namespace evaluation {
+
+using namespace services;
+using platform::key;
+
+void run_main_menu(workspace& work)
+{
+    bool quitting = false;
+    const std::vector<menu_entry> entries{
+        {"Load contest...", [&] { do_load_contest(work); }},
+        {"Create new contest..", [&] { make_contest_file(work); }},
+        {"New band...", [&] { new_band(work); }},
+        {"Import contest", import_contest},
+        {menu_separator},
+
+        {"Statistics..."},
+
+        {"Print log..."},
+        {"Print QSL-labels..."},
+        {"Import/Export..."},
+
+        {"Stations database"},
+
+        {menu_separator},
+        {"Quit programme", [&] { quitting = true; }},
+    };
+
+    bar_menu menu(main_menu_area, labels_of(entries));
+    while (!quitting) {
+        disp_cnt_data(work.current);
+        show_status();
+        const key pressed = menu.next_key();
+        if (const auto& action = entries[menu.selected()].action; pressed == key::enter && action)
+            action();
+        if (pressed == key::alt_x)
+            quitting = true;
+    }
+}
+
+} // namespace evaluation

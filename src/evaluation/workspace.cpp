@@ -1,0 +1,59 @@
+#include "evaluation/workspace.h"
+
+#include "core/paths.h"
+#include "dialogs/band_choice.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "services/boxes.h"
+
+#include <algorithm>
+
+namespace evaluation {
+
+settings read_settings(const platform::arguments& words)
+{
+    const auto file = services::read_config(core::program_file("CONFIG.QX")).value_or(services::config());
+    auto logdir = file.get_str("LOGDIR").value_or("");
+    if (logdir.ends_with('\\') || (logdir.ends_with('/') && logdir != "/"))
+        logdir.pop_back();
+    return {
+        .screen = dialogs::read_screen_settings(file, words),
+        .def_call = file.get_str("DEFAULTCALL").value_or(""),
+        .def_loc = file.get_str("DEFAULTLOC").value_or(""),
+        .logdir = logdir,
+        .always_date = file.get_bool("ALWAYS_DATE", true),
+        .always_hour = file.get_bool("ALWAYS_HOUR", true),
+    };
+}
+
+core::contest open_contest(std::string_view defname)
+{
+    auto contest = core::load_definitions(defname).value_or(core::contest());
+    for (auto& def : contest.bands)
+        def.found = platform::file_exists(def.fname);
+    return contest;
+}
+
+const core::definition* choose_band(const workspace& work)
+{
+    const auto& bands = work.current.bands;
+    if (work.current.valid() > 1) {
+        const auto choice = dialogs::select_band(work.current);
+        return choice ? &bands[*choice] : nullptr;
+    }
+    const auto only = std::ranges::find_if(bands, &core::definition::found);
+    return only != bands.end() ? &*only : nullptr;
+}
+
+std::string with_root(const std::string& path)
+{
+    return platform::is_rooted(path) ? path : '\\' + path;
+}
+
+void remember_contest(std::string_view defname)
+{
+    if (!core::write_last_contest(defname))
+        services::write_error_box("LASTCONT.QX");
+}
+
+} // namespace evaluation

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/multibnd.h"
+#include "dialogs/screen.h"
+
+#include <string>
+
+namespace evaluation {
+
+constexpr const char* program_name = "Resolva/Evaluation";
+constexpr const char* program_version = "v1.50a";
+constexpr const char* program_date = "960413";
+
+/// RESOLVA's keys of CONFIG.QX.
+struct settings {
+    dialogs::screen_settings screen;
+    /// The own call and locator that new contests and bands propose.
+    core::fixed_text<14> def_call;
+    core::fixed_text<7> def_loc;
+    /// Where contests are kept, without a last separator.
+    std::string logdir;
+    /// Whether the printed log repeats date and hour on every line.
+    bool always_date = true;
+    bool always_hour = true;
+};
+
+settings read_settings(const platform::arguments& words);
+
+/// What RESOLVA works on. A band's QSOs are not here: whoever needs them loads them, for as long as that is.
+struct workspace {
+    settings config;
+    core::contest current;
+};
+
+/// The contest of the .DES file with its bands marked as found or not; no contest if that can't be read.
+core::contest open_contest(std::string_view defname);
+
+/// The band to work on: the only one found, or the operator's choice of several. Null for none.
+const core::definition* choose_band(const workspace& work);
+
+/// The path with a root: one that has none lies under the program directory.
+std::string with_root(const std::string& path);
+
+/// Makes it the contest that RESOLVA and the logger start with.
+void remember_contest(std::string_view defname);
+
+} // namespace evaluation

@@ -1,0 +1,139 @@
+#include "evaluation/resolva_test.h"
+
+namespace evaluation {
+namespace {
+
+using call = support::fake_disk::call;
+
+class creation : public resolva_test {
+protected:
+    void open_band_dialog()
+    {
+        install_contest({});
+        start_resolva();
+        choose("New band...");
+    }
+};
+
+TEST_F(creation, the_proposals_make_a_contest_with_its_first_band)
+{
+    start_resolva();
+    choose("Create new contest..");
+    EXPECT_EQ(screen.at(32, 7, 15), "Date:  07.09.24");
+    EXPECT_EQ(screen.at(22, 16, 23), "\\LOGS\\SEP24\\DL0TST.DES ");
+
+    type("\r\r\r\rField day\r\r\r");
+    type("\r5\r");
+    EXPECT_EQ(screen.at(20, 10, 36), "Section        05      Band 1.3 GHz ");
+    type("\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\SEP24\\DL0TST05.CNT"));
+    type("\r");
+
+    EXPECT_EQ(files.read("LASTCONT.QX"), "\\LOGS\\SEP24\\DL0TST.DES");
+    EXPECT_EQ(files.read("LOGS/SEP24/DL0TST.DES"),
+              "TITLE Field day\r\nDATE 070924\r\n1.3 GHz = DL0TST05.CNT\r\n");
+    const auto log = files.read("LOGS/SEP24/DL0TST05.CNT");
+    EXPECT_EQ(log.size(), 115);
+    EXPECT_EQ(support::log_in(log).h,
+              (core::header{.owncall = "DL0TST/P", .ownloc = "JO31AB", .desc = "Field day"}));
+    EXPECT_EQ(screen.row(23), " 1.3 GHz :      0 points,   0 QSOs,  0 Cnts.,   0 Squares  (DL0TST/P JO31AB)");
+}
+
+TEST_F(creation, date_and_call_are_corrected_and_shape_the_file_name)
+{
+    start_resolva();
+    choose("Create new contest..");
+    type("0\t13\t5\toe/dk1xyz/p\t");
+    EXPECT_EQ(screen.at(39, 7, 8), "07.09.05");
+    EXPECT_EQ(screen.at(22, 16, 23), "\\LOGS\\SEP05\\DK1XYZ.DES ");
+
+    press(key::shift_tab);
+    type("x\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("You must enter the call you want to use!"));
+    type("\r");
+    EXPECT_EQ(screen.cursor(), std::pair(36, 10));
+}
+
+TEST_F(creation, a_contest_without_a_band_stays_only_on_disk)
+{
+    start_resolva();
+    choose("Create new contest..");
+    type("\r\r\r\r\rdeep\\er\\bare\r\r\x1B");
+    EXPECT_EQ(screen.row(22), " []");
+    EXPECT_TRUE(files.exists("DEEP/ER/BARE.DES"));
+    EXPECT_EQ(files.read("LASTCONT.QX"), "\\DEEP\\ER\\BARE.DES");
+}
+
+TEST_F(creation, a_file_that_exists_or_cannot_be_made_leaves_the_current_contest_alone)
+{
+    install_contest({});
+    const auto definition = files.read("LOGS/TEST.DES");
+    start_resolva();
+    const std::pair<const char*, const char*> cases[] = {
+        {"\\logs\\test", "TEST already existing!"},
+        {"q:\\test", "Error while creating TEST"},
+        {"\\config.qx\\test", "Error while creating TEST"},
+    };
+    for (const auto& [name, complaint] : cases) {
+        choose("Create new contest..");
+        type(std::string("\r\r\r\r\r") + name + "\r\r");
+        EXPECT_THAT(screen.row(8), HasSubstr(complaint));
+        type("\r");
+        EXPECT_EQ(screen.row(21), " Field day, 070924");
+    }
+    EXPECT_EQ(files.read("LOGS/TEST.DES"), definition);
+}
+
+TEST_F(creation, a_band_needs_a_section_a_name_of_its_own_and_a_locator)
+{
+    open_band_dialog();
+    type("\r\r\r\rjo3\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("You must enter the section you want to participate in!"));
+    type("\r2\r\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("You must enter a symbolic name for the band!"));
+
+    type("\r144 MHz\ra=b\r");
+    EXPECT_THAT(tones, ElementsAre(support::tone_heard{100, 600}, support::tone_heard{100, 600}));
+    EXPECT_EQ(screen.cursor(), std::pair(48, 10));
+
+    type("2 m\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("You must enter the locator"));
+    type("\rjo40aa\r\rtest01\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST01.CNT already existing!"));
+}
+
+TEST_F(creation, a_new_band_is_found_again_wherever_its_file_lies)
+{
+    install_contest({});
+    files.write("LOGS/TEST.DES", "TITLE Field day\r\n144 MHz = TEST01.CNT\x1A");
+    files.write("OTHER/.keep", "");
+    start_resolva();
+    choose("New band...");
+    type("\r3\r\r\r\r\rverylongname\r");
+    type("\r\r5\r\r\r\r\rother\\far\r");
+    EXPECT_EQ(files.read("LOGS/TEST.DES"), "TITLE Field day\r\n144 MHz = TEST01.CNT\r\n"
+                                           "432 MHz = VERYLONG.CNT\r\n1.3 GHz = \\OTHER\\FAR.CNT\r\n");
+    start_resolva();
+    EXPECT_THAT(screen.text(), Not(HasSubstr("Not found")));
+}
+
+TEST_F(creation, any_failed_write_of_a_band_is_said_and_changes_nothing)
+{
+    for (int step = 0;; ++step) {
+        open_band_dialog();
+        const auto definition = files.read("LOGS/TEST.DES");
+        disk.fail_once(call::any, step);
+        type("\r3\r\r\r\r\r\r");
+        if (!disk.has_failed())
+            break;
+        EXPECT_THAT(screen.row(8), HasSubstr("cannot be written!")) << step;
+        type("\r");
+        EXPECT_THAT(screen.text(), Not(HasSubstr("432 MHz"))) << step;
+        EXPECT_EQ(files.read("LOGS/TEST.DES"), definition) << step;
+        EXPECT_THAT(files.names("LOGS"), ElementsAre("TEST.DES", "TEST01.CNT")) << step;
+    }
+    EXPECT_THAT(screen.row(23), HasSubstr("432 MHz"));
+}
+
+} // namespace
+} // namespace evaluation

@@ -1,0 +1,116 @@
+#include "core/text.h"
+#include "evaluation/resolva_test.h"
+
+namespace evaluation {
+namespace {
+
+using main_menu = resolva_test;
+
+TEST_F(main_menu, the_first_screen_shows_the_menu_and_the_current_contest)
+{
+    install_contest({{"DL1ABC", "JO62QM"}, {"OE1ABC", "JN88EE"}});
+    files.write("LOGS/TEST.DES", files.read("LOGS/TEST.DES") + "432 MHz = GONE\r\n");
+    start_resolva();
+
+    EXPECT_EQ(screen.row(0), "                        Resolva/Evaluation v1.50a, 960413");
+    EXPECT_EQ(screen.row(4), "     █ Create new contest..█");
+    EXPECT_EQ(screen.row(7), "     █─────────────────────█");
+    EXPECT_EQ(screen.at(0, 19, 3), "───");
+    EXPECT_EQ(screen.row(20), " Field day, 070924");
+    EXPECT_EQ(screen.row(21), " [\\LOGS\\TEST.DES]");
+    EXPECT_EQ(screen.row(22), " 144 MHz :   1339 points,   2 QSOs,  2 Cnts.,   2 Squares  (DL0TST JO31AB)");
+    EXPECT_EQ(screen.row(23), " 432 MHz : <Not found: \\LOGS\\GONE.CNT>");
+    EXPECT_EQ(screen.cursor(), std::pair(-1, -1));
+}
+
+TEST_F(main_menu, the_bar_skips_the_lines_and_only_quit_or_alt_x_ends_the_program)
+{
+    start_resolva();
+    EXPECT_EQ(screen.row(23), " <No band defined>");
+    press(key::up, 2);
+    EXPECT_EQ(selected_entry(), "Stations database");
+    type("\x1B");
+    choose("Quit programme");
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_FALSE(screen_is_taken());
+
+    start_resolva();
+    press(key::alt_x);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(main_menu, the_command_line_names_the_contest_and_overrides_the_configuration)
+{
+    configure("SVGA=0x6A");
+    files.write("my.logs/OTHER.DES", "TITLE Other\nDATE 010125\n");
+    start_resolva({"first", "my.logs/other"});
+    EXPECT_EQ(screen.row(22), " [my.logs/OTHER.DES]");
+    EXPECT_EQ(output(), "\n----------------------------------------\nResolva/Evaluation v1.50a, 960413\n"
+                        "----------------------------------------\n\nVGA, 800x600-Mode 0x6A\nOS: DOS\n\n");
+
+    start_resolva({"-nosvga", "-NOLOGO"});
+    EXPECT_THAT(output(), testing::EndsWith("\n\nVGA\nOS: DOS\n\n"));
+}
+
+TEST_F(main_menu, many_bands_on_a_short_screen_leave_the_menu_whole)
+{
+    set_adapter(platform::adapter_kind::text_only, {.rows = 24});
+    install_contest({});
+    start_resolva();
+    std::vector<std::string> menu;
+    for (int y = 2; y <= 15; ++y)
+        menu.push_back(screen.at(0, y, 30));
+
+    std::string bands;
+    for (int band = 1; band <= 30; ++band)
+        bands += core::format("Band %d = TEST01\n", band);
+    files.write("LOGS/TEST.DES", bands);
+    start_resolva();
+    for (int y = 2; y <= 15; ++y)
+        EXPECT_EQ(screen.at(0, y, 30), menu[y - 2]);
+    for (int band = 1; band <= 12; ++band)
+        EXPECT_THAT(screen.text(), HasSubstr(core::format("Band %d ", band)));
+}
+
+TEST_F(main_menu, a_contest_is_loaded_by_its_name_or_from_the_chooser)
+{
+    files.write("LOGS/ONE.DES", "TITLE One\nDATE 010125\n");
+    files.write("LOGS/may 2025/two.des", "TITLE Two\nDATE 030525\n");
+    start_resolva();
+
+    choose("Load contest...");
+    type("one\r");
+    EXPECT_EQ(screen.row(21), " One, 010125");
+    EXPECT_EQ(files.read("LASTCONT.QX"), "\\LOGS\\ONE.DES");
+
+    type("\r\r");
+    for (int level = 0; level < 2; ++level) {
+        press(key::down);
+        type("\r");
+    }
+    EXPECT_EQ(screen.row(21), " Two, 030525");
+    EXPECT_EQ(files.read("LASTCONT.QX"), "\\LOGS\\may 2025\\two.des");
+}
+
+TEST_F(main_menu, a_load_that_comes_to_nothing_keeps_the_current_contest)
+{
+    install_contest({});
+    files.write("LOGS/X.TXT", "TITLE Text\nDATE 010125\n");
+    start_resolva();
+
+    choose("Load contest...");
+    type("nothing\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\NOTHING.DES not found!"));
+    type("\r\rx.txt\ry");
+    EXPECT_THAT(screen.row(8), HasSubstr("Extension is not .DES - load anyway?"));
+    type("n\r\r\x1B");
+    EXPECT_EQ(screen.row(21), " Field day, 070924");
+    EXPECT_EQ(files.read("LASTCONT.QX"), "\\LOGS\\TEST.DES");
+
+    disk.fail_from(support::fake_disk::call::write);
+    type("\rx.txt\rj");
+    EXPECT_THAT(screen.row(8), HasSubstr("LASTCONT.QX cannot be written!"));
+}
+
+} // namespace
+} // namespace evaluation
