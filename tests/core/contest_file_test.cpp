@@ -1,0 +1,188 @@
+#include "core/contest_file.h"
+#include "core/locator.h"
+#include "core/log_format.h"
+#include "core/multibnd.h"
+#include "core/text.h"
+#include "support/pc_test.h"
+#include "support/sample_log.h"
+
+namespace core {
+namespace {
+
+using namespace std::string_literals;
+using call = support::fake_disk::call;
+using support::file_of;
+using support::log_in;
+
+class contest_file : public support::pc_test {
+protected:
+    contest_file()
+    {
+        files.write("PREFIXES.QX", support::few_prefixes);
+        log = support::sample_log(
+            {{"DL1ABC", "JO31AA"}, {"OE/DK2XY", "JN58TD"}, {"DL1ABC/P", "JO31CC"}, {"XX9ABC", "JO62QM"}});
+        files.write("TEST.CNT", file_of(log));
+    }
+
+    load_result open()
+    {
+        loaded = {.countries = load_prefixes().value()};
+        return open_contest_file("TEST.CNT", loaded);
+    }
+
+    band_log log;
+    band_log loaded;
+};
+
+TEST(log_format, every_field_lies_at_its_byte)
+{
+    const header h{"CNT2\x1A", "DL0TST", "JO31AB", "Day", 0x0102, 3, 0x0405, "G4XYZ", 6, 7, 8, 9, 0x0A0B0C0D};
+    const qso contact{14, 5, 0x0102, "DL1ABC", "DL1ABC/P", "JO62QM", " 59 001", "599", 0x0304, 361};
+    const auto padded = [](std::string text, std::size_t width) {
+        return text.append(width - text.size(), '\0');
+    };
+    const auto bytes = "CNT2\x1A" + padded("DL0TST", 14) + padded("JO31AB", 7) + padded("Day", 60) +
+                       "\2\1\3\0\5\4"s + padded("G4XYZ", 14) + "\6\0\7\x08\x09\x0D\x0C\x0B\x0A"s +
+                       "\x0E\0\5\0\2\1"s + padded("DL1ABC", 13) + padded("DL1ABC/P", 14) +
+                       "JO62QM\0 59 001\0"s + "599\0\4\3\x69\1"s;
+    EXPECT_EQ(log_bytes(h, std::array{contact}), bytes);
+    EXPECT_EQ(log_in(bytes).h, h);
+    EXPECT_THAT(log_in(bytes).qsos, ElementsAre(contact));
+}
+
+TEST(log_format, texts_without_an_end_get_one)
+{
+    const auto log = log_in(std::string(header_size + record_size, 'X'));
+    EXPECT_EQ(log.h.desc.size(), 59);
+    EXPECT_EQ(log.qsos.at(0).locator, "XXXXXX");
+}
+
+TEST_F(contest_file, loading_counts_dupes_too_and_writes_nothing_to_a_sound_file)
+{
+    files.write("TEST.CNT", file_of(log) + std::string(30, 'X'));
+    ASSERT_EQ(open(), load_result::ok);
+    EXPECT_EQ(disk.writes(), 0);
+    EXPECT_EQ(loaded.qsos, log.qsos);
+    EXPECT_EQ(loaded.find_qso("DL1ABC")->nr, 1);
+    EXPECT_EQ(loaded.find_locator("JO31CC")->nr, 3);
+    EXPECT_EQ(loaded.countries.find_prefix("DL")->worked, 2);
+    EXPECT_EQ(loaded.countries.find_prefix("OE")->points, log.qsos[1].points);
+
+    std::string squares;
+    for (const auto& square : loaded.squares)
+        squares += format("%s:%d ", square.name.c_str(), square.worked);
+    EXPECT_EQ(squares, "JN58:1 JO31:2 JO62:1 ");
+    EXPECT_EQ(loaded.find_square("jo31aa"), nullptr);
+}
+
+TEST_F(contest_file, wrong_counters_are_repaired_and_a_failed_repair_is_said)
+{
+    const auto sound = file_of(log);
+    log.h.invalid = log.h.countries = log.h.unknown_pref = 9;
+    files.write("TEST.CNT", file_of(log));
+
+    disk.fail_once(call::write);
+    EXPECT_EQ(open(), load_result::header_not_repaired);
+    EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
+    EXPECT_EQ(loaded.h.invalid, 1);
+
+    EXPECT_EQ(open(), load_result::ok);
+    EXPECT_EQ(files.read("TEST.CNT"), sound);
+}
+
+TEST_F(contest_file, a_record_without_a_number_counts_for_the_logger_only)
+{
+    log.qsos[3].nr = 0;
+    files.write("TEST.CNT", file_of(log));
+    definition def{.fname = "TEST.CNT"};
+    ASSERT_EQ(count_band(def), load_result::ok);
+    EXPECT_EQ(def.log.squares.size(), 3);
+    ASSERT_EQ(open(), load_result::ok);
+    EXPECT_EQ(loaded.squares.size(), 2);
+}
+
+TEST_F(contest_file, the_small_totals_stop_at_their_limit)
+{
+    files.write("TEST.CNT", file_of(support::sample_log(support::many_stations(300))));
+    definition without_countries{.fname = "TEST.CNT"};
+    ASSERT_EQ(count_band(without_countries), load_result::ok);
+    EXPECT_EQ(read_contest_info("TEST.CNT").h.unknown_pref, 255);
+}
+
+TEST_F(contest_file, short_old_and_foreign_files_are_neither_found_nor_written)
+{
+    const auto sound = file_of(log);
+    for (const auto& bytes : {sound.substr(0, 114), "CNT1" + sound.substr(4), std::string(500, 'x'), ""s}) {
+        files.write("TEST.CNT", bytes);
+        EXPECT_EQ(read_contest_info("TEST.CNT").result, read_result::wrong_identification);
+        definition def{.fname = "TEST.CNT"};
+        EXPECT_EQ(count_band(def), load_result::unreadable);
+        EXPECT_FALSE(def.found || store_header("TEST.CNT", log.h));
+        EXPECT_EQ(files.read("TEST.CNT"), bytes);
+    }
+    EXPECT_EQ(read_contest_info("OTHER.CNT").result, read_result::missing);
+}
+
+TEST_F(contest_file, a_record_is_stored_with_its_header_or_not_at_all)
+{
+    const auto before = file_of(log) + "partial record";
+    auto h = log.h;
+    h.points = 12345;
+    for (const std::size_t index : {1, 4}) {
+        files.write("TEST.CNT", before);
+        for (int step = 0; disk.fail_once(call::any, step), !store_qso("TEST.CNT", h, index, log.qsos[0]);
+             ++step)
+            EXPECT_EQ(files.read("TEST.CNT"), before) << step;
+        EXPECT_TRUE(!disk.has_failed() && disk.is_synced());
+        EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
+        EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(index), log.qsos[0]);
+    }
+    disk.mend();
+    EXPECT_FALSE(store_qso("TEST.CNT", h, 6, log.qsos[0]));
+}
+
+TEST_F(contest_file, a_rewrite_that_fails_leaves_the_old_log)
+{
+    disk.fail_once(call::write);
+    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), platform::replace_result::not_written);
+    EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
+    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), platform::replace_result::ok);
+    EXPECT_EQ(files.read("TEST.CNT").size(), header_size);
+}
+
+TEST_F(contest_file, a_definition_names_title_date_and_bands)
+{
+    EXPECT_FALSE(load_definitions("NONE.DES"));
+    files.write("LOGS/T.DES", "title  My Contest\r\nTITLEX no\r\nDate 070924\r\n  2m =  LOG2\r\n"
+                              "seventy centimetres=A:\\X\\LOG.OLD\n" +
+                                  std::string(1000, 'x'));
+    const auto contest = load_definitions("\\LOGS\\T.DES").value();
+    EXPECT_EQ(contest.title, " My Contest");
+    EXPECT_EQ(contest.date, "070924");
+    ASSERT_EQ(contest.bands.size(), 2);
+    EXPECT_EQ(contest.bands[0].band, "  2m");
+    EXPECT_EQ(contest.bands[0].fname, "\\LOGS\\LOG2.CNT");
+    EXPECT_EQ(contest.bands[1].band, "seventy ");
+    EXPECT_EQ(contest.bands[1].fname, "A:\\X\\LOG.OLD");
+}
+
+TEST_F(contest_file, the_sample_contest_is_scored_and_counted_as_the_logger_would)
+{
+    files.install("PREFIXES.QX");
+    files.install("LOGS");
+    const auto contest = load_definitions("\\LOGS\\SAMPLE\\SAMPLE.DES").value();
+    for (const auto& def : contest.bands) {
+        band_log band{.countries = load_prefixes().value()};
+        ASSERT_EQ(open_contest_file(def.fname, band), load_result::ok);
+        for (const auto& contact : band.qsos) {
+            const auto [points, direction] =
+                score_between(loc2coord(band.h.ownloc), loc2coord(contact.locator));
+            EXPECT_EQ(contact.points, band.find_qso(contact.barecall) == &contact ? points : 0);
+            EXPECT_EQ(contact.direction, direction);
+        }
+    }
+    EXPECT_EQ(disk.writes(), 0);
+}
+
+} // namespace
+} // namespace core

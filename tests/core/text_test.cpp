@@ -1,0 +1,75 @@
+#include "core/paths.h"
+#include "core/system.h"
+#include "core/text.h"
+#include "core/trace.h"
+#include "support/pc_test.h"
+
+namespace core {
+namespace {
+
+std::vector<std::string_view> lines_of(std::string_view text, std::size_t limit)
+{
+    std::vector<std::string_view> lines;
+    for (line_reader reader(text); const auto line = reader.next(limit);)
+        lines.push_back(*line);
+    return lines;
+}
+
+TEST(text, a_format_counts_cells_and_has_no_limit)
+{
+    EXPECT_EQ(format("│%-5s│", cp437("Köln").c_str()), "\xB3K\x94ln \xB3");
+    EXPECT_EQ(format("%1000d", 1), std::string(999, ' ') + '1');
+}
+
+TEST(text, lines_end_either_way_and_long_ones_come_in_pieces)
+{
+    EXPECT_THAT(lines_of("a\r\nb\n\nc\x1A\nd", 80), ElementsAre("a", "b", "", "c"));
+    EXPECT_THAT(lines_of("abc\r\nabcd\r\nabcdefghi", 4), ElementsAre("abc", "abcd", "", "abcd", "efgh", "i"));
+}
+
+TEST(paths, a_name_is_completed_with_what_it_lacks)
+{
+    const char* const cases[][4] = {
+        {"C:\\PROG\\", "PREFIXES.QX", "", "C:\\PROG\\PREFIXES.QX"},
+        {"C:\\PROG\\", "D:\\DATA\\X.CNT", "", "D:\\DATA\\X.CNT"},
+        {"C:\\CONTEST\\TEST.DES", "LOG1", ".CNT", "C:\\CONTEST\\LOG1.CNT"},
+        {"C:\\PROG", "LONGFILENAME.TEXT", "", "C:\\LONGFILE.TEX"},
+        {"A:\\PROG\\", "\\LOG1", ".CNT", "A:\\LOG1.CNT"},
+        {"A:\\PROG\\", "/my.logs/x", ".CNT", "/my.logs/x.CNT"},
+        {"/home/long directory.name/", "A:X", ".RPT", "A:X.RPT"},
+    };
+    for (const auto& [dir, name, ext, path] : cases)
+        EXPECT_EQ(generate_path(dir, name, ext), path);
+}
+
+TEST(paths, only_the_last_component_has_an_extension_or_becomes_upper_case)
+{
+    EXPECT_EQ(with_extension("./my.logs/SEP94", ".SDF"), "./my.logs/SEP94.SDF");
+    EXPECT_EQ(file_argument("../my.logs/test", ".DES"), "../my.logs/TEST.DES");
+    EXPECT_EQ(file_argument("test.old", ".DES"), "TEST.OLD");
+}
+
+using tools = support::pc_test;
+
+TEST_F(tools, the_trace_reaches_the_disk_only_while_it_is_on)
+{
+    files.write("TRACE.LOG", "old");
+    start_log("TRACE.LOG");
+    error_log("main()", "Step %d", 1);
+    for (const auto name : {std::optional<std::string_view>(""), std::optional<std::string_view>()}) {
+        start_log(name);
+        error_log("main()", "Step %d", 2);
+    }
+    EXPECT_THAT(files.names(), ElementsAre("TRACE.LOG"));
+    EXPECT_EQ(files.read("TRACE.LOG"), "main(): Step 1\r\n");
+}
+
+TEST_F(tools, os2_is_known_by_its_dos_version)
+{
+    EXPECT_FALSE(is_os2());
+    platform::pc().dos_version = 20;
+    EXPECT_TRUE(is_os2());
+}
+
+} // namespace
+} // namespace core

@@ -1,0 +1,100 @@
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/pc_test.h"
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using call = support::fake_disk::call;
+using testing::UnorderedElementsAre;
+using host_files = support::pc_test;
+
+TEST_F(host_files, dos_and_host_spellings_lead_to_the_same_file)
+{
+    files.write("my.logs/Köln/test.des", "found");
+    files.write("elsewhere/.keep", "");
+    ASSERT_TRUE(change_directory("ELSEWHERE"));
+    setenv("TARVOLIN_DRIVE_A", files.path("my.logs").c_str(), 1);
+
+    const std::string spellings[] = {"\\MY.LOGS\\Köln\\TEST.DES", "c:\\my.logs/K\x94LN\\test.des",
+                                     "A:Köln\\TEST.DES", "..\\MY.LOGS\\\\Köln\\TEST.DES",
+                                     files.path("MY.LOGS\\Köln\\Test.Des")};
+    for (const auto& path : spellings)
+        EXPECT_EQ(read_file(path), "found") << path;
+    for (const auto* path : {"B:\\Köln\\TEST.DES", "MY.LOGS\\Köln\\TEST.DES", "\\MY.LOGS", ""})
+        EXPECT_FALSE(read_file(path)) << path;
+    unsetenv("TARVOLIN_DRIVE_A");
+}
+
+TEST_F(host_files, the_exact_name_wins_and_a_file_is_replaced_under_the_name_it_has)
+{
+    files.write("a.qx", "lower");
+    files.write("A.QX", "upper");
+    files.write("b.qx", "old");
+    EXPECT_EQ(read_file("a.qx"), "lower");
+    ASSERT_TRUE(save_file("B.QX", "new"));
+    EXPECT_THAT(files.names(), ElementsAre("A.QX", "a.qx", "b.qx"));
+    EXPECT_EQ(files.read("b.qx"), "new");
+    EXPECT_TRUE(disk.is_synced());
+}
+
+TEST_F(host_files, a_failed_replacement_leaves_the_old_file_and_nothing_else)
+{
+    files.write("LOG.CNT", "old");
+    const std::pair<call, replace_result> cases[] = {{call::open, replace_result::not_created},
+                                                     {call::write, replace_result::not_written},
+                                                     {call::sync, replace_result::not_written},
+                                                     {call::rename, replace_result::not_renamed}};
+    for (const auto& [failing, result] : cases) {
+        disk.fail_once(failing);
+        EXPECT_EQ(replace_file("LOG.CNT", "something new"), result);
+        EXPECT_EQ(files.read("LOG.CNT"), "old");
+        EXPECT_THAT(files.names(), ElementsAre("LOG.CNT"));
+    }
+}
+
+TEST_F(host_files, a_replacement_keeps_links_and_permissions_and_reuses_a_stale_temporary_file)
+{
+    files.write("real/LOG.CNT", "old");
+    files.write("real/$$$$$$$$.QX", "left by a crash");
+    fs::permissions("real/LOG.CNT", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/LOG.CNT", "LINK.CNT");
+
+    ASSERT_TRUE(save_file("LINK.CNT", "new"));
+    EXPECT_EQ(files.read("real/LOG.CNT"), "new");
+    EXPECT_TRUE(fs::is_symlink("LINK.CNT") && same_file("link.cnt", "\\REAL\\LOG.CNT"));
+    EXPECT_EQ(fs::status("LINK.CNT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(files.names("real"), ElementsAre("LOG.CNT"));
+}
+
+TEST_F(host_files, a_pipe_is_no_file_to_read_and_does_not_block)
+{
+    ASSERT_EQ(mkfifo("PIPE.DES", 0600), 0);
+    EXPECT_FALSE(read_file("PIPE.DES"));
+}
+
+TEST_F(host_files, a_claim_excludes_others_even_after_the_file_was_replaced)
+{
+    files.write("TEST.DES", "old");
+    auto claim = file_claim::take("TEST.DES");
+    ASSERT_TRUE(claim && save_file("TEST.DES", "new"));
+    EXPECT_FALSE(file_claim::take("\\test.des"));
+    claim.reset();
+    EXPECT_TRUE(file_claim::take("\\test.des"));
+}
+
+TEST_F(host_files, searches_ignore_case_and_skip_what_is_hidden)
+{
+    for (const auto* name : {"A.DES", "long name.des", ".hidden.des", "B.CNT", "README", "sub.des/C.DES"})
+        files.write(name, "");
+    EXPECT_THAT(find_files("*.DES"), UnorderedElementsAre("A.DES", "long name.des"));
+    EXPECT_THAT(find_files("\\*.*"), testing::SizeIs(4));
+    EXPECT_THAT(find_directories("\\"), ElementsAre("sub.des"));
+    EXPECT_THAT(find_directories("\\SUB.DES\\"), ElementsAre(".."));
+}
+
+} // namespace
+} // namespace platform
