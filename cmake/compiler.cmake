@@ -1,4 +1,8 @@
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Wnon-virtual-dtor -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Wnon-virtual-dtor)
+# Warnings are errors for whoever works on the code, but a newer compiler must not keep an operator off the air.
+if(TARVOLIN_TESTS)
+    add_compile_options(-Werror)
+endif()
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 # Fused multiply-add would round differently from one processor to the next, and a score with it.
