@@ -4,6 +4,7 @@
 #include "platform/disk.h"
 #include "platform/display.h"
 #include "platform/printer.h"
+#include "platform/serial_line.h"
 #include "platform/speaker.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ struct machine {
     loudspeaker* speaker;
     timer* clock;
     disk_drive* disk;
+    serial_sockets* sockets = &host_serial_sockets();
     data_lines* lines;
     std::FILE* standard_output = stdout;
 
