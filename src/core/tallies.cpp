@@ -10,6 +10,13 @@ void tally::add(const qso& contact)
     points += contact.points;
 }
 
+tally& tally::operator+=(const tally& other)
+{
+    qsos += other.qsos;
+    points += other.points;
+    return *this;
+}
+
 std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos)
 {
     std::array<tally, hours_per_day> hours;
@@ -17,6 +24,24 @@ std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos)
         if (contact.points != 0 && valid_time_of_day(contact.hour, contact.min))
             hours[contact.hour].add(contact);
     return hours;
+}
+
+std::array<tally, half_hour_slots> tally_by_half_hour(std::span<const qso> qsos)
+{
+    std::array<tally, half_hour_slots> slots;
+    for (const auto& contact : qsos)
+        if (valid_time_of_day(contact.hour, contact.min))
+            slots[half_hour_slot(contact.hour, contact.min)].add(contact);
+    return slots;
+}
+
+std::array<tally, direction_sectors> tally_by_direction(std::span<const qso> qsos)
+{
+    std::array<tally, direction_sectors> sectors;
+    for (const auto& contact : qsos)
+        if (const int sector = contact.direction / sector_degrees; sector < direction_sectors)
+            sectors[sector].add(contact);
+    return sectors;
 }
 
 std::array<tally, distance_classes> tally_by_distance(std::span<const qso> qsos)

@@ -19,6 +19,7 @@ struct tally {
     std::uint32_t points = 0;
 
     void add(const qso& contact);
+    tally& operator+=(const tally& other);
     /// Points per QSO; 0 without QSOs.
     std::uint32_t average() const { return qsos == 0 ? 0 : points / qsos; }
 
@@ -27,6 +28,15 @@ struct tally {
 
 /// The scoring QSOs by their UTC hour. Those with an impossible time are left out.
 std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos);
+
+/// All QSOs by their half hour of the contest day. Those with an impossible time are left out.
+std::array<tally, half_hour_slots> tally_by_half_hour(std::span<const qso> qsos);
+
+constexpr int sector_degrees = 5;
+constexpr int direction_sectors = 360 / sector_degrees;
+
+/// All QSOs that have a bearing, in sectors clockwise from north.
+std::array<tally, direction_sectors> tally_by_direction(std::span<const qso> qsos);
 
 constexpr int distance_class_km = 50;
 constexpr int distance_classes = 21;

@@ -99,4 +99,9 @@ void write_error_box(std::string_view path)
     ok_box("Error", core::format("%s cannot be written!", shown_path(path).c_str()));
 }
 
+void damaged_file_box(std::string_view path)
+{
+    ok_box("Error", core::format("%s is damaged!", shown_path(path).c_str()));
+}
+
 } // namespace services

@@ -26,4 +26,7 @@ std::string shown_path(std::string_view path, std::size_t width = 44);
 /// The "Error" box for a file that could not be written.
 void write_error_box(std::string_view path);
 
+/// The "Error" box for a file whose contents make no sense.
+void damaged_file_box(std::string_view path);
+
 } // namespace services

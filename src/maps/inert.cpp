@@ -1,0 +1,7 @@
+#include "maps/inert.h"
+
+namespace maps {
+
+void do_mem_stat() {}
+
+} // namespace maps
