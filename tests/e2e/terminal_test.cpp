@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <thread>
 
 namespace support {
 namespace {
@@ -190,6 +192,26 @@ TEST_F(terminal, term_waits_for_a_file_write)
     EXPECT_TRUE(probe.is_restored());
     EXPECT_THAT(files.names(), testing::ElementsAre("SAVED.TXT"));
     EXPECT_EQ(files.read("SAVED.TXT"), "whole");
+}
+
+TEST_F(terminal, term_ends_a_program_whose_terminal_takes_no_more_output)
+{
+    probe.type("F");
+    probe.receive();
+    // Reading would unblock the line, so the kernel is asked what the program does.
+    const auto reaches_state = [&](char state) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (std::string line; std::chrono::steady_clock::now() < end; std::this_thread::yield()) {
+            std::getline(std::ifstream("/proc/" + std::to_string(probe.process_id()) + "/stat"), line);
+            if (line.at(line.rfind(')') + 2) == state)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(reaches_state('S'));
+    probe.signal(SIGTERM);
+    ASSERT_TRUE(reaches_state('Z'));
+    EXPECT_EQ(probe.wait_for_exit(), killed_by(SIGTERM));
 }
 
 TEST(terminal_start, a_morse_halt_gives_the_terminal_back_names_its_cause_and_can_be_ended)

@@ -186,10 +186,10 @@ void give_back()
     if (!line.taken.exchange(false))
         return;
     tcsetattr(STDIN_FILENO, TCSANOW, &line.found);
-    if (becomes_writable(STDOUT_FILENO, farewell_patience_ms)) {
-        write(line.leave);
-        pass_on_errors();
-    }
+    if (!becomes_writable(STDOUT_FILENO, farewell_patience_ms))
+        tcflush(STDOUT_FILENO, TCOFLUSH);
+    write(line.leave);
+    pass_on_errors();
 }
 
 bool was_disturbed()

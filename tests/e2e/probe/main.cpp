@@ -41,6 +41,14 @@ void save_while_told_to_end()
         std::abort();
 }
 
+[[noreturn]] void flood_the_terminal()
+{
+    for (std::uint8_t color = 0;; ++color) {
+        dclrscr(color);
+        platform::flush_screen();
+    }
+}
+
 void obey(char order)
 {
     switch (order) {
@@ -48,6 +56,7 @@ void obey(char order)
     case 'B': platform::sound(100, 1500); break;
     case 'C': touch_forbidden_memory(); break;
     case 'E': std::fputs("A library complains.\n", stderr); break;
+    case 'F': flood_the_terminal();
     case 'M': core::sec_mem();
     case 'W': save_while_told_to_end(); break;
     case 'X': std::exit(3);
