@@ -1,10 +1,13 @@
 #include "evaluation/main_menu.h"
 
+#include "evaluation/export.h"
 #include "evaluation/inert.h"
 #include "evaluation/load_contest.h"
+#include "evaluation/log_print.h"
 #include "evaluation/new_band.h"
 #include "evaluation/new_contest.h"
 #include "evaluation/overview.h"
+#include "evaluation/qsl_menu.h"
 #include "services/menu.h"
 
 namespace evaluation {
@@ -24,9 +27,9 @@ void run_main_menu(workspace& work)
 
         {"Statistics..."},
 
-        {"Print log..."},
-        {"Print QSL-labels..."},
-        {"Import/Export..."},
+        {"Print log...", [&] { do_logprint(work); }},
+        {"Print QSL-labels...", [&] { do_qsl_print(work); }},
+        {"Import/Export...", [&] { do_import_export(work); }},
 
         {"Stations database"},
 

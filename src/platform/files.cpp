@@ -68,14 +68,24 @@ std::optional<std::string> read_file(std::string_view path)
     return opened && opened->size() <= largest_file ? opened->read(0, largest_file) : std::nullopt;
 }
 
-replace_result replace_file(std::string_view path, std::string_view bytes)
+bool can_replace_file(std::string_view path)
 {
     const auto target = real_path(path);
     std::error_code error;
     const auto old = fs::status(target, error);
-    const bool write_protected = fs::exists(old) && ::access(target.c_str(), W_OK) != 0;
-    if (!target.has_filename() || fs::is_directory(old) || write_protected)
+    const auto is_writable = [](const fs::path& host) { return ::access(host.c_str(), W_OK) == 0; };
+    if (!target.has_filename() || fs::is_directory(old) || (fs::exists(old) && !is_writable(target)))
+        return false;
+    return fs::is_other(old) || is_writable(target.parent_path() / ".");
+}
+
+replace_result replace_file(std::string_view path, std::string_view bytes)
+{
+    if (!can_replace_file(path))
         return replace_result::not_created;
+    const auto target = real_path(path);
+    std::error_code error;
+    const auto old = fs::status(target, error);
     if (fs::is_other(old))
         return write_stream(target, 0, bytes) ? replace_result::ok : replace_result::not_written;
 

@@ -21,6 +21,9 @@ std::optional<std::string> read_file(std::string_view path);
 
 enum class replace_result { ok = 0, not_created = 1, not_written = 2, not_renamed = 3 };
 
+/// Whether replace_file() would be allowed to try. Nothing is touched.
+bool can_replace_file(std::string_view path);
+
 /// Creates or replaces the file, whole or not at all: the bytes go to "$$$$$$$$.QX" beside it, are synced,
 /// and take its name. A device such as /dev/stdout is simply written to.
 [[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes);

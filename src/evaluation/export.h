@@ -1,0 +1,10 @@
+#pragma once
+
+#include "evaluation/workspace.h"
+
+namespace evaluation {
+
+/// Writes the QSOs of one band into an SDF or CSV file.
+void do_import_export(const workspace& work);
+
+} // namespace evaluation

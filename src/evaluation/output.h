@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/multibnd.h"
+
+#include <optional>
+#include <string>
+
+namespace evaluation {
+
+/// The port that PRN, LPT1 or LPT2 names, in any case; none for the name of a file.
+std::optional<int> printer_named(std::string_view name);
+
+/// Where a printout, an export or a report goes: a printer or a file. Every failure is said in a box.
+class output {
+public:
+    /// None for one of the contest's own files, and for what can't be opened; the box then has the text
+    /// given. Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it
+    /// was.
+    static std::optional<output> open(const core::contest& current, std::string name,
+                                      std::string_view cannot_be_opened);
+
+    static output standard_printer() { return output("PRN"); }
+
+    /// A printer takes any number of writes; a file is replaced, whole or not at all.
+    bool write(std::string_view bytes) const;
+
+private:
+    explicit output(std::string name) : name_(std::move(name)) {}
+
+    std::string name_;
+};
+
+} // namespace evaluation
