@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/system.h"
 #include "core/text.h"
+#include "core/trace.h"
 #include "services/dvideo.h"
 #include "services/egavga.h"
 
@@ -53,6 +54,11 @@ const char* system_name()
 
 } // namespace
 
+config read_program_config()
+{
+    return read_config(core::program_file("CONFIG.QX")).value_or(config());
+}
+
 screen_settings read_screen_settings(const config& file, const platform::arguments& words)
 {
     read_colors(file);
@@ -87,6 +93,15 @@ void print_banner(const char* name, const char* version, const char* date, const
     print("%s\n\n", rule.c_str());
 }
 
+std::string start_up(const char* name, const char* version, const char* date)
+{
+    core::start_log(std::nullopt);
+    core::sec_start();
+    print_banner(name, version, date);
+    dstart();
+    return core::format("%s %s, %s", name, version, date);
+}
+
 void set_up_adapter(const screen_settings& settings, const char* text_only_name)
 {
     get_graphics();
@@ -106,6 +121,10 @@ full_screen::full_screen(int title_column, std::string_view title)
     dfill(whole_row(0), ' ', titlecol);
     dprint(title_column, 0, titlecol, title);
     show_status();
+}
+
+full_screen::full_screen(std::string_view title) : full_screen(40 - static_cast<int>(title.size()) / 2, title)
+{
 }
 
 full_screen::~full_screen()

@@ -23,6 +23,9 @@ struct screen_settings {
     std::uint8_t printer_type = 0;
 };
 
+/// CONFIG.QX of the program directory; without it no key is set.
+services::config read_program_config();
+
 /// Also sets the screen's colours. The option -NOSVGA overrides the file.
 screen_settings read_screen_settings(const services::config& file, const platform::arguments& words);
 
@@ -35,6 +38,9 @@ std::string contest_argument(const platform::arguments& words, std::string other
 /// Prints the program's name between two rules, with a line of notice if there is one.
 void print_banner(const char* name, const char* version, const char* date, const char* notice = nullptr);
 
+/// The first steps of RESOLVA and ROSTRIX, up to dstart(). Returns the text for the title row.
+std::string start_up(const char* name, const char* version, const char* date);
+
 /// Detects and prepares the adapter, and prints it and the operating system.
 /// An adapter without graphics is reported as `text_only_name`.
 void set_up_adapter(const screen_settings& settings, const char* text_only_name = "");
@@ -44,6 +50,8 @@ void set_up_adapter(const screen_settings& settings, const char* text_only_name 
 class full_screen {
 public:
     full_screen(int title_column, std::string_view title);
+    /// With the title in the middle.
+    explicit full_screen(std::string_view title);
     ~full_screen();
     full_screen(const full_screen&) = delete;
     full_screen& operator=(const full_screen&) = delete;

@@ -8,6 +8,7 @@
 #include "evaluation/new_contest.h"
 #include "evaluation/overview.h"
 #include "evaluation/qsl_menu.h"
+#include "evaluation/stations.h"
 #include "services/menu.h"
 
 namespace evaluation {
@@ -15,7 +16,7 @@ namespace evaluation {
 using namespace services;
 using platform::key;
 
-void run_main_menu(workspace& work)
+int run_main_menu(workspace& work, const platform::arguments& words)
 {
     bool quitting = false;
     const std::vector<menu_entry> entries{
@@ -31,13 +32,15 @@ void run_main_menu(workspace& work)
         {"Print QSL-labels...", [&] { do_qsl_print(work); }},
         {"Import/Export...", [&] { do_import_export(work); }},
 
-        {"Stations database"},
+        {"Stations database", [&] { do_stations(work); }},
 
         {menu_separator},
         {"Quit programme", [&] { quitting = true; }},
     };
 
     bar_menu menu(main_menu_area, labels_of(entries));
+    if (const auto exit_code = run_station_command(work, words))
+        return *exit_code;
     while (!quitting) {
         disp_cnt_data(work.current);
         show_status();
@@ -47,6 +50,7 @@ void run_main_menu(workspace& work)
         if (pressed == key::alt_x)
             quitting = true;
     }
+    return 0;
 }
 
 } // namespace evaluation

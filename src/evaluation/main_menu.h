@@ -4,7 +4,7 @@
 
 namespace evaluation {
 
-/// Returns when the operator quits.
-void run_main_menu(workspace& work);
+/// Runs until the operator quits, or runs the one entry that the command line names. Returns the exit code.
+int run_main_menu(workspace& work, const platform::arguments& words);
 
 } // namespace evaluation

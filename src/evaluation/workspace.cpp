@@ -12,7 +12,7 @@ namespace evaluation {
 
 settings read_settings(const platform::arguments& words)
 {
-    const auto file = services::read_config(core::program_file("CONFIG.QX")).value_or(services::config());
+    const auto file = dialogs::read_program_config();
     auto logdir = file.get_str("LOGDIR").value_or("");
     if (logdir.ends_with('\\') || (logdir.ends_with('/') && logdir != "/"))
         logdir.pop_back();

@@ -1,0 +1,107 @@
+#include "stationdb/database.h"
+
+#include "core/file_swap.h"
+#include "core/paths.h"
+#include "core/text.h"
+#include "platform/paths.h"
+#include "services/boxes.h"
+
+namespace stationdb {
+namespace {
+
+using core::station_header_size;
+using core::station_record_size;
+
+std::nullopt_t refuse(std::string_view path, const char* reason)
+{
+    services::ok_box("Error", services::shown_path(path, 36) + ' ' + core::cp437(reason));
+    return std::nullopt;
+}
+
+std::nullopt_t refuse_unreadable(std::string_view path, bool german)
+{
+    if (platform::find_files(path).empty())
+        return refuse(path, german ? "nicht gefunden!" : "not found!");
+    return refuse(path, german ? "ist nicht lesbar!" : "cannot be read!");
+}
+
+bool write_flag(platform::file& table, std::uint32_t pos, char flag)
+{
+    return table.write(pos, {&flag, 1}) && table.sync();
+}
+
+} // namespace
+
+std::optional<database> database::open(bool german)
+{
+    const auto path = core::program_file(table_name);
+    auto claim = platform::file_claim::take(path);
+    if (!claim)
+        return refuse(path, german ? "wird gerade benutzt!" : "is in use by another program!");
+    if (const auto failed = core::finish_swap(core::tv_path())) {
+        write_error_box(*failed, german);
+        return std::nullopt;
+    }
+
+    auto table = platform::read_file(path);
+    if (!table)
+        return refuse_unreadable(path, german);
+    auto head = core::load_db_header(*table, core::station_fields);
+    if (!head)
+        return refuse(path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
+    head->rec_count = (table->size() - station_header_size) / station_record_size;
+
+    // The texts may be missing. If they are merely out of reach, a reorganisation would lose them.
+    const auto info_path = core::program_file(info_name);
+    auto info_file = platform::read_file(info_path);
+    if (!info_file && !platform::find_files(info_path).empty())
+        return refuse_unreadable(info_path, german);
+    return database(std::move(*claim), *head, std::move(*table), std::move(info_file).value_or(""));
+}
+
+database::database(platform::file_claim claim, core::db_header head, std::string table, std::string info_file)
+    : claim_(std::move(claim)), head_(head), table_(std::move(table)), info_file_(std::move(info_file))
+{
+}
+
+std::optional<core::callinfo> database::station_of(const index_entry& entry, const index_kind& kind) const
+{
+    if (entry.pos < station_header_size || entry.pos >= table_.size() ||
+        (entry.pos - station_header_size) % station_record_size != 0)
+        return std::nullopt;
+    core::byte_reader record(std::string_view(table_).substr(entry.pos));
+    auto station = core::read_entry(record, info_file_);
+    return station && kind.key_of(*station) == entry.key.view() ? station : std::nullopt;
+}
+
+bool database::each_station(const std::function<bool(const core::callinfo&)>& visit) const
+{
+    core::byte_reader records(std::string_view(table_).substr(station_header_size));
+    while (const auto station = core::read_entry(records, info_file_))
+        if (!visit(*station))
+            return false;
+    return true;
+}
+
+bool database::del_record(std::uint32_t pos)
+{
+    auto file = platform::file::open_for_update(core::program_file(table_name));
+    if (!file)
+        return false;
+    if (!write_flag(*file, pos, core::record_deleted)) {
+        write_flag(*file, pos, table_[pos]);
+        return false;
+    }
+    table_[pos] = core::record_deleted;
+    return true;
+}
+
+void write_error_box(std::string_view path, bool german)
+{
+    if (german)
+        refuse(path, "kann nicht geschrieben werden!");
+    else
+        services::write_error_box(path);
+}
+
+} // namespace stationdb

@@ -1,0 +1,188 @@
+#include "stationdb/reorganisation.h"
+
+#include "core/file_swap.h"
+#include "core/paths.h"
+#include "core/text.h"
+#include "dialogs/loading.h"
+#include "services/boxes.h"
+#include "services/egavga.h"
+#include "stationdb/database.h"
+
+#include <unordered_set>
+
+namespace stationdb {
+
+using namespace services;
+using core::callinfo;
+
+namespace {
+
+constexpr int counter_row = 6;
+
+/// YYMM as a number that grows across the turn of the century.
+int full_month(std::uint16_t date)
+{
+    return core::full_year(date / 100) * 100 + date % 100;
+}
+
+bool is_outdated(const callinfo& station, std::uint16_t lowdate)
+{
+    const auto is_recent = [&](std::uint16_t date) {
+        return date != 0 && full_month(date) >= full_month(lowdate);
+    };
+    const bool dated = station.loc_date != 0 || station.multi_date != 0;
+    return lowdate != no_purge && dated && !is_recent(station.loc_date) && !is_recent(station.multi_date);
+}
+
+/// Whether the station is implausible and the operator wants it gone.
+bool is_rejected(const callinfo& station, const core::country_list& countries, bool german)
+{
+    const std::string loc(locator_of(station));
+    if (loc.empty())
+        return false;
+
+    const char* call = station.call.c_str();
+    std::string question;
+    switch (core::check_call_and_locator(countries, call, loc)) {
+    case core::plausibility::plausible: return false;
+    case core::plausibility::unknown_prefix:
+        question =
+            core::format(german ? "%s : Unbekannter Präfix! Löschen?" : "%s : Unknown prefix! Delete?", call);
+        break;
+    case core::plausibility::wrong_square:
+        question = core::format(german ? "%s : Locator %s?? Löschen?" : "%s : Locator %s?? Delete?", call,
+                                loc.c_str());
+        break;
+    }
+    return yes_no_box(german ? "Frage" : "Warning", question);
+}
+
+/// The database as it will be, in memory until it is complete.
+class new_database {
+public:
+    new_database(const settings& setup, core::db_header head)
+        : setup_(setup),
+          head_(head), indexes_{{{call_index, room()}, {multi_index, room()}, {loc_index, room()}}}
+    {
+        info_file_.put(core::info_file_head);
+    }
+
+    std::size_t count(index_order order) const { return indexes_[order].size(); }
+    bool has(const callinfo& station) const { return calls_.contains(station.call.c_str()); }
+
+    /// False if the files can hold no more.
+    bool add(const callinfo& station)
+    {
+        const auto pos = core::station_header_size + records_.bytes().size();
+        if (count(by_call) == most_stations || !core::write_entry(records_, info_file_, station))
+            return false;
+        calls_.emplace(station.call.c_str());
+        for (auto& index : indexes_)
+            index.append(station, pos);
+        return true;
+    }
+
+    void sort()
+    {
+        dprint(37, counter_row, menucol, setup_.german ? " Sortieren  " : " Sorting    ");
+        for (const auto order : {by_call, by_multi, by_locator}) {
+            if (count(order) > 1)
+                show_name(order);
+            indexes_[order].sort();
+        }
+    }
+
+    core::failed_file save()
+    {
+        dprint(37, counter_row, menucol, setup_.german ? " Speichern  " : " Saving    ");
+        head_.rec_count = count(by_call);
+        const auto table = core::db_head_bytes(head_, core::station_fields) + records_.bytes();
+        std::vector<core::replacement> files{{table_name, setup_.temporary + ".DBF", table},
+                                             {info_name, setup_.temporary + ".NFO", info_file_.bytes()}};
+        std::array<std::string, std::tuple_size_v<index_set>> contents;
+        for (const auto order : {by_call, by_multi, by_locator}) {
+            show_name(order);
+            contents[order] = indexes_[order].file_contents();
+            files.push_back({indexes_[order].kind().file_name,
+                             setup_.temporary + ".DX" + std::to_string(order), contents[order]});
+        }
+        return core::swap_files(core::tv_path(), files);
+    }
+
+private:
+    std::size_t room() const { return std::min<std::size_t>(head_.rec_count, most_stations); }
+
+    void show_name(index_order order) const
+    {
+        const char* names[] = {"Calls   ", "Multis", setup_.german ? "Locator" : "Locators"};
+        dprint(48, counter_row, menucol, names[order]);
+        platform::flush_screen();
+    }
+
+    const settings& setup_;
+    core::db_header head_;
+    index_set indexes_;
+    core::byte_writer records_;
+    core::byte_writer info_file_;
+    std::unordered_set<std::string> calls_;
+};
+
+/// Does the work in its window. False after a failure, which has been said in a box.
+bool rebuild(const database& old, new_database& kept, std::uint16_t lowdate, bool german)
+{
+    const auto countries = dialogs::load_prefixes();
+    const auto total = old.head().rec_count;
+    std::size_t done = 0;
+    progress_window window(31, "Reorg:");
+    window.report(done, total);
+
+    const bool all_fit = old.each_station([&](const callinfo& station) {
+        dprintf(37, counter_row, menucol, "%5d/%5d", static_cast<int>(kept.count(by_call) + 1),
+                static_cast<int>(total));
+        const bool dropped = station.del != core::record_in_use || is_outdated(station, lowdate) ||
+                             kept.has(station) || is_rejected(station, countries, german);
+        window.report(++done, total);
+        return dropped || kept.add(station);
+    });
+    if (!all_fit) {
+        ok_box("Error", german ? "Mehr als 65535 Stationen!" : "More than 65535 stations!");
+        return false;
+    }
+
+    kept.sort();
+    const auto failed = kept.save();
+    if (failed)
+        write_error_box(*failed, german);
+    return !failed;
+}
+
+} // namespace
+
+bool reorganisation(const settings& setup, std::uint16_t lowdate)
+{
+    const auto old = database::open(setup.german);
+    if (!old)
+        return false;
+    new_database kept(setup, old->head());
+    if (!rebuild(*old, kept, lowdate, setup.german))
+        return false;
+
+    const int call_cnt = static_cast<int>(kept.count(by_call));
+    const int multi_cnt = static_cast<int>(kept.count(by_multi));
+    const int loc_cnt = static_cast<int>(kept.count(by_locator));
+    const int killed = static_cast<int>(old->head().rec_count) - call_cnt;
+    ok_box("Status", core::format(setup.german ? "OK:%d  Entfernt:%d  Multis:%d  Locator:%d"
+                                               : "OK:%d  Deleted:%d  Multis:%d  Locators:%d",
+                                  call_cnt, killed, multi_cnt, loc_cnt));
+    hide_cursor();
+    return true;
+}
+
+void update_sort(char& progress)
+{
+    constexpr std::string_view wheel = "|/-\\";
+    progress = wheel[(wheel.find(progress) + 1) % wheel.size()];
+    dprint(55, counter_row, menucol, {&progress, 1});
+}
+
+} // namespace stationdb

@@ -1,0 +1,174 @@
+#include "stationdb/station_index.h"
+
+#include "core/paths.h"
+#include "platform/files.h"
+
+#include <cstring>
+#include <utility>
+
+namespace stationdb {
+namespace {
+
+using core::callinfo;
+using optional_key = std::optional<std::string_view>;
+
+constexpr std::string_view index_file_head = "INDEX   ";
+constexpr std::size_t call_length = 12;
+constexpr std::size_t multi_length = 6;
+constexpr std::size_t locator_length = 6;
+
+std::uint32_t pos_of(std::string_view entry)
+{
+    return core::byte_reader(entry.substr(entry.size() - sizeof(index_entry::pos))).u32();
+}
+
+int by_key_and_pos(std::string_view one, std::string_view other, std::size_t key_length)
+{
+    if (const int order = std::strncmp(one.data(), other.data(), key_length); order != 0)
+        return order;
+    return (pos_of(one) > pos_of(other)) - (pos_of(one) < pos_of(other));
+}
+
+int cmp_call_ind(std::string_view one, std::string_view other)
+{
+    return std::strncmp(one.data(), other.data(), call_length);
+}
+
+int cmp_multi_ind(std::string_view one, std::string_view other)
+{
+    return by_key_and_pos(one, other, multi_length);
+}
+
+int cmp_locator_ind(std::string_view one, std::string_view other)
+{
+    return by_key_and_pos(one, other, locator_length);
+}
+
+optional_key call_key(const callinfo& station)
+{
+    return station.call.view();
+}
+
+optional_key multi_key(const callinfo& station)
+{
+    return station.multi.empty() ? optional_key{} : station.multi.view();
+}
+
+optional_key locator_key(const callinfo& station)
+{
+    return station.locator.size() < locator_length ? optional_key{} : locator_of(station);
+}
+
+} // namespace
+
+const index_kind call_index{"STATIONS.DEX", 12, cmp_call_ind, call_key};
+const index_kind multi_index{"MULTIS.DEX", 11, cmp_multi_ind, multi_key};
+const index_kind loc_index{"LOCATORS.DEX", 7, cmp_locator_ind, locator_key};
+
+std::string_view locator_of(const callinfo& station)
+{
+    return station.locator.view().substr(0, locator_length);
+}
+
+station_index::station_index(const index_kind& kind) : kind_(kind)
+{
+    const auto contents = platform::read_file(path());
+    if (contents && contents->size() >= index_file_head.size())
+        assign(std::string_view(*contents).substr(index_file_head.size(), most_stations * kind.entry_size()));
+}
+
+station_index::station_index(const index_kind& kind, std::size_t room)
+    : kind_(kind), handle_(hmem_alloc(room * kind.entry_size()))
+{
+}
+
+station_index::~station_index()
+{
+    hmem_free(handle_);
+}
+
+index_entry station_index::operator[](std::size_t number) const
+{
+    std::array<char, sizeof(index_entry)> buffer{};
+    hmem_read(handle_, std::span(buffer).first(kind_.entry_size()), number * kind_.entry_size());
+    const std::string_view entry(buffer.data(), kind_.entry_size());
+    return {entry.substr(0, kind_.key_width), pos_of(entry)};
+}
+
+std::optional<std::size_t> station_index::search(std::string_view key) const
+{
+    std::size_t low = 0;
+    for (auto high = cnt_; low < high;) {
+        const auto middle = (low + high) / 2;
+        if ((*this)[middle].key.view() < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < cnt_ && (*this)[low].key == key ? std::optional(low) : std::nullopt;
+}
+
+void station_index::append(const callinfo& station, std::uint32_t pos)
+{
+    const auto key = kind_.key_of(station);
+    if (key && hmem_write(handle_, bytes_of({*key, pos}), cnt_ * kind_.entry_size()))
+        ++cnt_;
+}
+
+void station_index::sort()
+{
+    if (!empty())
+        quicksort(handle_, 0, cnt_ - 1, kind_.entry_size(), kind_.fcmp);
+}
+
+bool station_index::update(const std::optional<index_entry>& new_entry, std::uint32_t pos)
+{
+    const auto old = entries();
+    auto waiting = new_entry ? bytes_of(*new_entry) : std::string();
+    std::string updated;
+    for (core::byte_reader rest(old); rest.remaining() > 0;) {
+        const auto entry = rest.take(kind_.entry_size());
+        if (!waiting.empty() && kind_.fcmp(entry, waiting) > 0)
+            updated += std::exchange(waiting, {});
+        if (pos == 0 || pos_of(entry) != pos)
+            updated += entry;
+    }
+    updated += waiting;
+    if (updated.size() > most_stations * kind_.entry_size())
+        return false;
+    assign(updated);
+    return platform::save_file(path(), file_contents());
+}
+
+std::string station_index::path() const
+{
+    return core::program_file(kind_.file_name);
+}
+
+std::string station_index::file_contents() const
+{
+    return std::string(index_file_head) + entries();
+}
+
+std::string station_index::bytes_of(const index_entry& entry) const
+{
+    core::byte_writer fields;
+    fields.text(entry.key.view(), kind_.key_width);
+    fields.u32(entry.pos);
+    return fields.bytes();
+}
+
+std::string station_index::entries() const
+{
+    std::string bytes(cnt_ * kind_.entry_size(), '\0');
+    hmem_read(handle_, bytes, 0);
+    return bytes;
+}
+
+void station_index::assign(std::string_view entries)
+{
+    hmem_free(std::exchange(handle_, hmem_alloc(entries.size())));
+    cnt_ = hmem_write(handle_, entries, 0) ? entries.size() / kind_.entry_size() : 0;
+}
+
+} // namespace stationdb

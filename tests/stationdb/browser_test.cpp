@@ -1,0 +1,286 @@
+#include "database_test.h"
+#include "services/dvideo.h"
+#include "services/egavga.h"
+#include "stationdb/browser.h"
+
+namespace stationdb {
+namespace {
+
+class browsing : public database_test {
+protected:
+    void browse()
+    {
+        start([&] { do_browse_stations(setup); });
+    }
+
+    void browse(const std::vector<core::callinfo>& stations)
+    {
+        store_indexed(stations);
+        browse();
+    }
+
+    void search(const std::string& text)
+    {
+        press(key::ins);
+        type(text + '\r');
+    }
+
+    void delete_selected()
+    {
+        press(key::del);
+        type("j");
+    }
+
+    std::string word_at(int x, int y) const
+    {
+        const auto field = screen.at(x, y, 13);
+        const auto start = std::min(field.find_first_not_of(' '), field.size());
+        return field.substr(start, field.find(' ', start) - start);
+    }
+
+    std::string listed(int y) const { return word_at(1, y); }
+    std::string shown_call() const { return word_at(22, 2); }
+
+    int bar_row() const
+    {
+        int y = services::lastline;
+        while (y > 0 && screen.attribute(1, y) != services::menuinvcol)
+            --y;
+        return y;
+    }
+
+    /// For german_stations() in call order.
+    void expect_place(int first, int select)
+    {
+        const auto stations = german_stations(select + 1);
+        EXPECT_EQ(listed(1), stations[first].call.view());
+        EXPECT_EQ(shown_call(), stations[select].call.view());
+        EXPECT_EQ(bar_row(), select - first + 1);
+    }
+
+    void use_graphics()
+    {
+        for (const char* name : {"EU_MAP.QX", "EU_BORD.QX"})
+            files.install(name);
+        services::get_graphics();
+    }
+
+    int pixels_in(int colour) const
+    {
+        return static_cast<int>(std::ranges::count(platform::video().graphics->pixels, colour));
+    }
+};
+
+TEST_F(browsing, the_panel_shows_the_record_in_either_language_and_esc_gives_the_screen_back)
+{
+    files.install("PREFIXES.QX");
+    const auto before = platform::video().cells;
+    browse({{.call = "OE3XYZ",
+             .qrv_on = "NNXNNNNNNNNNNNX",
+             .locator = "JN78SB JN88AA JN77TX",
+             .loc_date = 9506,
+             .multi = "N01",
+             .multi_date = 103,
+             .info = std::string(80, 'x')}});
+    EXPECT_EQ(screen.row(2), "▒             │ Call:        OE3XYZ      Austria");
+    EXPECT_EQ(screen.row(3), "▒             │                          Niederösterreich, clubstation");
+    EXPECT_EQ(screen.row(5), "▒             │ Locator: JN78SB (06/95)  Distance  : 761 km  QTF: 112°");
+    EXPECT_EQ(screen.row(7), "▒             │ Other locators: JN88AA JN77TX");
+    EXPECT_EQ(screen.row(9), "▒             │ Multi  : N01    (03/01)");
+    EXPECT_EQ(screen.row(11), "▒             │ QRV on :      [ ]  50 MHz    [ ]  70 MHz    [X] 144 MHz");
+    EXPECT_EQ(screen.row(17), "▒             │ " + std::string(63, 'x'));
+    EXPECT_EQ(screen.row(24), " 1 calls/1 multis/1 locators in the database");
+    type("\x1B");
+    EXPECT_EQ(platform::video().cells, before);
+
+    setup.german = true;
+    browse();
+    press(key::del);
+    for (const char* text : {"Österreich", "Soll dieser Eintrag wirklich gelöscht werden?",
+                             "1 Calls/1 Multis/1 Locator in der Stationsdatenbank"})
+        EXPECT_THAT(screen.text(), HasSubstr(text));
+}
+
+TEST_F(browsing, only_two_sound_locators_give_a_distance)
+{
+    const std::array<const char*, 3> cases[] = {
+        {"JO31AB", "JO31AB", ":   3 km  QTF: ---°"}, {"JO31AB", "JO32AB", ": 111 km  QTF: 000°"},
+        {"JO31AB", "JE30AB", ":11231km  QTF: 180°"}, {"JO31AB", "JO31", ":     km  QTF:    °"},
+        {"JO31AB", "JO3?AB", ":     km  QTF:    °"}, {"JO31AB", "ZZ99ZZ", ":     km  QTF:    °"},
+        {"", "JO31AB", ":     km  QTF:    °"},
+    };
+    for (const auto& [own, other, course] : cases) {
+        setup.def_loc = own;
+        browse({{.call = "G4ABC", .locator = other}});
+        EXPECT_EQ(screen.at(51, 5, 19), course) << other;
+    }
+}
+
+TEST_F(browsing, the_keys_move_the_bar_and_the_list_follows)
+{
+    browse(german_stations(100));
+    const struct {
+        key pressed;
+        int times;
+        int first;
+        int select;
+    } steps[] = {
+        {key::up, 1, 0, 0},          {key::down, 23, 1, 23},  {key::page_down, 1, 23, 45},
+        {key::up, 23, 22, 22},       {key::end, 1, 77, 99},   {key::down, 1, 77, 99},
+        {key::page_up, 2, 55, 55},   {key::enter, 1, 55, 55}, {key::page_up, 3, 0, 0},
+        {key::page_down, 5, 77, 99}, {key::home, 1, 0, 0},
+    };
+    for (const auto& [pressed, times, first, select] : steps) {
+        press(pressed, times);
+        expect_place(first, select);
+        EXPECT_EQ(screen.at(0, 1 + select * 23 / 100, 1), "█");
+    }
+}
+
+TEST_F(browsing, the_list_fills_a_screen_of_any_height)
+{
+    for (const int rows : {24, 50}) {
+        stop();
+        set_adapter(platform::adapter_kind::text_only, {.rows = rows});
+        browse(german_stations(100));
+        press(key::end);
+        expect_place(100 - (rows - 2), 99);
+    }
+}
+
+TEST_F(browsing, a_match_is_shown_among_its_neighbours_and_a_miss_beeps_but_for_calls)
+{
+    const auto stations = german_stations(100);
+    browse(stations);
+    for (const auto& [first, select] : {std::pair{0, 11}, {28, 40}, {79, 95}, {79, 99}}) {
+        search(stations[select].call.c_str());
+        expect_place(first, select);
+    }
+    search("DL0AA");
+    press(key::ins);
+    type("dl0aaa\x1B");
+    expect_place(79, 99);
+    EXPECT_THAT(tones, IsEmpty());
+
+    press(key::f2);
+    search("r07");
+    EXPECT_EQ(shown_call(), "DL0AAB");
+    search("X");
+    EXPECT_THAT(tones, ElementsAre(support::tone_heard{200, 100}));
+}
+
+TEST_F(browsing, f2_skips_an_empty_order)
+{
+    browse({{.call = "G4ABC", .locator = "IO91WM"}});
+    press(key::f2);
+    EXPECT_EQ(listed(1), "IO91WM");
+    press(key::f2);
+    EXPECT_EQ(listed(1), "G4ABC");
+}
+
+TEST_F(browsing, a_deletion_marks_the_record_and_leaves_all_indexes)
+{
+    browse(german_stations(2));
+    press(key::page_down);
+    press(key::del);
+    type("n");
+    EXPECT_EQ(stored_calls(), "DL0AAA DL0AAB");
+    delete_selected();
+    EXPECT_EQ(stored_calls(), "DL0AAA *DL0AAB");
+    EXPECT_TRUE(disk.is_synced());
+    expect_place(0, 0);
+
+    browse();
+    EXPECT_THAT(screen.row(24), HasSubstr("1 calls/1 multis/1 locators"));
+    delete_selected();
+    const auto empty = screen.text();
+    EXPECT_EQ(listed(1) + shown_call(), "");
+    for (const key pressed : {key::end, key::down, key::page_down, key::f2, key::ins, key::del}) {
+        press(pressed);
+        EXPECT_EQ(screen.text(), empty);
+    }
+}
+
+TEST_F(browsing, a_failed_deletion_is_said_and_can_be_repeated)
+{
+    const struct {
+        call failing;
+        const char* file;
+        const char* stored;
+    } cases[] = {{call::open, "STATIONS.DBF", "DL0AAA"},
+                 {call::sync, "STATIONS.DBF", "DL0AAA"},
+                 {call::rename, "STATIONS.DEX", "*DL0AAA"}};
+    for (const auto& [failing, file, stored] : cases) {
+        browse(german_stations(1));
+        disk.fail_once(failing);
+        delete_selected();
+        EXPECT_THAT(screen.row(8), HasSubstr(std::string(file) + " cannot be written!"));
+        EXPECT_EQ(stored_calls(), stored);
+
+        browse();
+        delete_selected();
+        EXPECT_EQ(files.read("STATIONS.DEX"), "INDEX   ");
+    }
+}
+
+TEST_F(browsing, an_entry_that_misses_its_record_shows_and_deletes_nothing)
+{
+    // Another station's record, the header, the middle of a record, the end of the file and far beyond.
+    for (const std::uint32_t pos : {257U, 0U, 339U, 423U, 0xFFFFFFFFU}) {
+        stop();
+        store(german_stations(2));
+        core::byte_writer index;
+        index.put("INDEX   ");
+        index.text("DL0AAB", 12);
+        index.u32(pos);
+        files.write("STATIONS.DEX", index.bytes());
+        const auto before = all_five_files();
+
+        browse();
+        EXPECT_THAT(screen.row(8), HasSubstr("Please reorganize!")) << pos;
+        type("\r");
+        EXPECT_EQ(shown_call(), "");
+        delete_selected();
+        EXPECT_THAT(screen.row(8), HasSubstr("Please reorganize!"));
+        EXPECT_EQ(all_five_files(), before);
+    }
+}
+
+TEST_F(browsing, the_maps_show_sound_locators_only)
+{
+    constexpr int colour_of_g = 'G' % 15 + 1;
+    services::mapcol = services::bordercol = services::gridcol = services::gridinvcol = 1;
+    services::maptextcol = 2;
+    use_graphics();
+    browse({{.call = "G4ABC", .locator = "IO91W?"}, {.call = "G4ABD", .locator = "IO91"}});
+    press(key::f3);
+    EXPECT_EQ(pixels_in(colour_of_g), 0);
+    type(" ");
+    press(key::f4);
+    const int own_mark = pixels_in(services::maptextcol);
+    EXPECT_GT(own_mark, 0);
+
+    browse({{.call = "G4ABC", .locator = "IO91WM"}});
+    press(key::f4);
+    EXPECT_GT(pixels_in(services::maptextcol), own_mark);
+    type(" ");
+    press(key::f3);
+    EXPECT_GT(pixels_in(colour_of_g), 0);
+    press(key::down);
+    delete_selected();
+    EXPECT_EQ(stored_calls(), "*G4ABC");
+}
+
+TEST_F(browsing, without_graphics_the_map_keys_do_nothing)
+{
+    set_adapter(platform::adapter_kind::text_only);
+    services::get_graphics();
+    browse(german_stations(1));
+    const auto before = platform::video();
+    press(key::f3);
+    press(key::f4);
+    EXPECT_EQ(platform::video(), before);
+}
+
+} // namespace
+} // namespace stationdb
