@@ -1,0 +1,86 @@
+#include "logger/bands.h"
+
+#include "core/text.h"
+#include "dialogs/loading.h"
+#include "logger/logging_screen.h"
+#include "logger/totals.h"
+#include "services/boxes.h"
+
+namespace logger {
+
+using namespace services;
+
+bool read_qsos(core::definition& def)
+{
+    auto& log = def.log;
+    log.kill_all_qso();
+    const auto info = core::read_records(
+        def.fname, [&](const core::qso& contact) { log.add_qso(contact); },
+        dialogs::reading_window(def.band).callback());
+    if (info.result != core::read_result::ok)
+        return false;
+
+    if (!header_matches_qsos(log)) {
+        restore_header(log);
+        if (!core::store_header(def.fname, log.h))
+            write_error_box(def.fname);
+    }
+    return true;
+}
+
+void check_headers(core::contest& current)
+{
+    for (auto& def : current.bands) {
+        if (def.found && !header_matches_squares(def.log)) {
+            read_qsos(def);
+            disable_band(def);
+        }
+    }
+}
+
+void enable_band(workspace& work, std::size_t band)
+{
+    work.actual_def = band;
+    read_qsos(work.band());
+    auto& ownloc = work.log().h.ownloc;
+    ownloc = core::upcase_loc(ownloc);
+    repaint(work);
+    if (!core::valid_locator(ownloc))
+        ok_box("Warning",
+               core::format("Own locator \"%s\" is invalid, distances will be wrong!", ownloc.c_str()));
+}
+
+void disable_band(core::definition& def)
+{
+    def.log.kill_all_qso();
+}
+
+bool may_change_band(const workspace& work)
+{
+    if (work.contest.valid() < 2)
+        return false;
+    const bool unsaved = work.entry().valid_qso();
+    if (unsaved)
+        ok_box("Warning", "The actual QSO has not been saved!");
+    return !unsaved;
+}
+
+void change_band(workspace& work, std::optional<std::size_t> band)
+{
+    if (!band || band == work.actual_def)
+        return;
+    disable_band(work.band());
+    enable_band(work, *band);
+}
+
+std::size_t neighbour_band(const workspace& work, bool upwards)
+{
+    const auto& bands = work.contest.bands;
+    auto index = work.actual_def;
+    do
+        index = (index + (upwards ? bands.size() - 1 : 1)) % bands.size();
+    while (!bands[index].found);
+    return index;
+}
+
+} // namespace logger

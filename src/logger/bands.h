@@ -1,0 +1,31 @@
+#pragma once
+
+// Only the active band has its QSOs in memory. The others keep their totals and their half-typed QSO.
+
+#include "logger/workspace.h"
+
+#include <optional>
+
+namespace logger {
+
+/// Reads the band's QSOs, and mends a header that disagrees with them. False, with an empty list, if the
+/// file can't be read.
+bool read_qsos(core::definition& def);
+
+/// Mends the header of every band on which a crash has left it behind the records.
+void check_headers(core::contest& current);
+
+/// Makes the band the active one, reads its QSOs and shows it.
+void enable_band(workspace& work, std::size_t band);
+void disable_band(core::definition& def);
+
+/// Whether there is another band, and no complete QSO would be left behind. Warns of the latter.
+bool may_change_band(const workspace& work);
+
+/// Does nothing for none or for the active band.
+void change_band(workspace& work, std::optional<std::size_t> band);
+
+/// The next band that was found, up or down the list and round its ends.
+std::size_t neighbour_band(const workspace& work, bool upwards);
+
+} // namespace logger

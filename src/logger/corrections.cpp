@@ -1,0 +1,123 @@
+#include "logger/corrections.h"
+
+#include "dialogs/loading.h"
+#include "logger/logging_screen.h"
+#include "logger/qso_dialog.h"
+#include "logger/totals.h"
+#include "services/boxes.h"
+
+#include <utility>
+
+namespace logger {
+
+using namespace services;
+
+namespace {
+
+using core::qso;
+
+constexpr core::score no_score{0, core::no_direction};
+
+void set_score(qso& contact, core::score score)
+{
+    contact.points = score.points;
+    contact.direction = score.direction;
+}
+
+void adopt(workspace& work, core::band_log written)
+{
+    work.log() = std::move(written);
+    show_totals(work);
+}
+
+bool replace_qso(workspace& work, std::size_t index, const qso& changed)
+{
+    auto draft = work.log();
+    const qso old = std::exchange(draft.qsos[index], changed);
+    if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
+        recount(draft);
+    if (!core::store_qso(work.band().fname, draft.h, index, changed)) {
+        write_error_box(work.band().fname);
+        return false;
+    }
+    adopt(work, std::move(draft));
+    return true;
+}
+
+void delete_newest(workspace& work)
+{
+    auto draft = work.log();
+    draft.qsos.pop_back();
+    recount(draft);
+    if (dialogs::write_contest_file(work.band().fname, draft.h, draft.qsos, work.band().band))
+        adopt(work, std::move(draft));
+}
+
+void invalidate(workspace& work, std::size_t index)
+{
+    auto contact = work.log().qsos[index];
+    set_score(contact, no_score);
+    replace_qso(work, index, contact);
+}
+
+bool revalidate(workspace& work, std::size_t index)
+{
+    auto contact = work.log().qsos[index];
+    if (scores_elsewhere(work.log(), index, contact.barecall)) {
+        ok_box("Warning", "This QSO is a dupe!");
+        return false;
+    }
+    if (!core::valid_locator(contact.locator)) {
+        ok_box("Error", "Invalid input");
+        return false;
+    }
+    set_score(contact, work.score_of(contact.locator));
+    return replace_qso(work, index, contact);
+}
+
+/// Scores the edited QSO anew. False if the operator shrinks from what its new callsign does to it.
+bool rescore(const workspace& work, std::size_t index, qso& edited)
+{
+    const auto& log = work.log();
+    const auto& old = log.qsos[index];
+    const bool other_station = edited.barecall != old.barecall;
+    const bool was_invalid = old.points == 0;
+
+    if (other_station && log.find_qso(edited.barecall) != nullptr) {
+        set_score(edited, no_score);
+        return ok_abort_box("Warning", "Callsign has already been logged and will count 0 points!");
+    }
+    if (other_station && was_invalid) {
+        set_score(edited, work.score_of(edited.locator));
+        return ok_abort_box("Warning", "QSO now valid, will be counted!");
+    }
+    if (edited.locator != old.locator) {
+        set_score(edited, work.score_of(edited.locator));
+        if (was_invalid && scores_elsewhere(log, index, edited.barecall))
+            edited.points = 0;
+    }
+    return true;
+}
+
+} // namespace
+
+void change_qso(workspace& work, std::size_t index)
+{
+    auto edited = edit_qso(work.log().qsos[index], work.entry().qso_mode);
+    if (edited && rescore(work, index, *edited))
+        replace_qso(work, index, *edited);
+}
+
+bool toggle_or_delete_qso(workspace& work, std::size_t index)
+{
+    const auto& qsos = work.log().qsos;
+    const bool newest = index + 1 == qsos.size();
+    if (!newest && qsos[index].points == 0)
+        return yes_no_box("Question", "Treat this QSO as valid again?") && revalidate(work, index);
+
+    if (yes_no_box("Confirmation", "Treat QSO as invalid again?"))
+        newest ? delete_newest(work) : invalidate(work, index);
+    return false;
+}
+
+} // namespace logger

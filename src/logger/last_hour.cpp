@@ -1,0 +1,86 @@
+#include "logger/last_hour.h"
+
+#include "core/tallies.h"
+#include "core/text.h"
+#include "platform/clock.h"
+#include "services/dvideo.h"
+
+#include <limits>
+
+namespace logger {
+
+using namespace services;
+
+namespace {
+
+constexpr int row = 7;
+
+/// Counts back from the newest QSO to the first that is not of the last hour.
+core::tally last_hour(std::span<const core::qso> qsos, const platform::date_time& clock)
+{
+    const int previous_hour = (clock.hour + core::hours_per_day - 1) % core::hours_per_day;
+    core::tally recent;
+    for (auto contact = qsos.rbegin(); contact != qsos.rend(); ++contact) {
+        if (contact->hour != clock.hour && (contact->hour != previous_hour || contact->min <= clock.minute))
+            break;
+        recent.add(*contact);
+    }
+    return recent;
+}
+
+/// The half hour that the log has reached; none if its newest record is damaged.
+std::optional<int> current_slot(const workspace& work)
+{
+    if (work.input_mode == log_mode::real_time) {
+        const auto clock = platform::now();
+        return core::half_hour_slot(clock.hour, clock.minute);
+    }
+    if (work.log().qsos.empty())
+        return 0;
+    const auto& newest = work.log().qsos.back();
+    if (!core::valid_time_of_day(newest.hour, newest.min))
+        return std::nullopt;
+    return core::half_hour_slot(newest.hour, newest.min);
+}
+
+std::string predicted(std::uint64_t so_far, std::uint16_t share, int width)
+{
+    constexpr std::uint64_t most = std::numeric_limits<std::int32_t>::max();
+    if (share == 0)
+        return std::string(static_cast<std::size_t>(width), '-');
+    return core::format("%*ld", width, static_cast<long>(std::min(so_far * maps::full_share / share, most)));
+}
+
+} // namespace
+
+void load_prediction_data(workspace& work)
+{
+    work.prediction = maps::read_prediction_base().value_or(maps::prediction_base());
+}
+
+void display_last_hour(const workspace& work)
+{
+    dfill(whole_row(row), ' ', titlecol);
+    dprint(1, row, titlecol, "Last hour:");
+    dprint(15, row, titlecol, "QSOs");
+    dprint(26, row, titlecol, "points");
+    dprintf(37, row, titlecol, "km average │ Predict.: ");
+
+    const auto recent = last_hour(work.log().qsos, platform::now());
+    dprintf(11, row, titlecol, "%3u", recent.qsos);
+    dprintf(20, row, titlecol, "%5u", recent.points);
+    dprintf(33, row, titlecol, "%3u", recent.average());
+    disp_result_prediction(work);
+}
+
+void disp_result_prediction(const workspace& work)
+{
+    const auto slot = current_slot(work);
+    const auto& h = work.log().h;
+    dfill({60, row, lastrow, row}, ' ', titlecol);
+    dprint(66, row, titlecol, " km      QSOs");
+    dprint(60, row, titlecol, predicted(h.points, slot ? work.prediction.point_data[*slot] : 0, 6));
+    dprint(70, row, titlecol, predicted(h.qso_cnt, slot ? work.prediction.qso_data[*slot] : 0, 4));
+}
+
+} // namespace logger

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/locator.h"
+#include "core/multibnd.h"
+#include "logger/entry_state.h"
+#include "logger/items.h"
+#include "logger/settings.h"
+#include "maps/map.h"
+#include "maps/prediction_base.h"
+
+#include <vector>
+
+namespace logger {
+
+/// Post-time is logging from paper, with typed times.
+enum class log_mode { real_time = 1, post_time = 2 };
+
+/// All that the logger works on.
+struct workspace {
+    settings config;
+    maps::map_state map;
+    maps::prediction_base prediction;
+    core::contest contest;
+    /// One for each band of the contest.
+    std::vector<entry_state> entries;
+    /// The index of the active band, the only one whose QSOs are in memory.
+    std::size_t actual_def = 0;
+    /// How the last QSO was logged, on whichever band.
+    log_mode input_mode = log_mode::real_time;
+    /// The minute that the clock on the screen was last brought up to.
+    std::optional<time_of_day> shown_time;
+    bool shutdown = false;
+
+    core::definition& band() { return contest.bands[actual_def]; }
+    const core::definition& band() const { return contest.bands[actual_def]; }
+    core::band_log& log() { return band().log; }
+    const core::band_log& log() const { return band().log; }
+    entry_state& entry() { return entries[actual_def]; }
+    const entry_state& entry() const { return entries[actual_def]; }
+
+    /// What a QSO with a station in that locator counts on this band.
+    core::score score_of(std::string_view locator) const
+    {
+        return core::score_between(core::loc2coord(log().h.ownloc), core::loc2coord(locator));
+    }
+
+    /// The country of the QSO being entered; null if there is none or its callsign is not complete.
+    const core::countryinfo* actual_prefix() const
+    {
+        const bool complete = entry().call_incomplete == call_state::complete;
+        return complete ? log().countries.country_of(entry().actual_qso.call) : nullptr;
+    }
+
+    /// Its square; null if that has not been worked.
+    const core::squareinfo* actual_square() const { return log().find_square(entry().actual_qso.locator); }
+};
+
+} // namespace logger
