@@ -1,10 +1,10 @@
 #include "platform/console/key_decoder.h"
 
+#include "platform/console/pc_keys.h"
 #include "platform/encoding.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 
 namespace platform {
@@ -42,27 +42,6 @@ constexpr auto named_keys = std::to_array<named_key>({
     {"27u", key::esc},
 });
 
-/// One less than the number that the terminal sends.
-enum modifiers { plain = 0, shift = 1, alt = 2, ctrl = 4, meta = 8 };
-
-std::optional<key> modified(key pressed, int held)
-{
-    const bool with_alt = held == alt || held == meta;
-    if (with_alt && pressed == key::f1)
-        return key::alt_f1;
-    if (with_alt && pressed == key::f2)
-        return key::alt_f2;
-    if (held == ctrl && pressed == key::up)
-        return key::ctrl_up;
-    if (held == ctrl && pressed == key::down)
-        return key::ctrl_down;
-    // To DOS, Shift makes another key of a function key, but not of a cursor key.
-    const bool is_function_key = pressed >= key::f1 && pressed <= key::f10;
-    if (held == plain || (held == shift && !is_function_key))
-        return pressed;
-    return std::nullopt;
-}
-
 std::optional<key> look_up(std::string_view name, int held)
 {
     const auto found = std::ranges::find(named_keys, name, &named_key::name);
@@ -79,7 +58,8 @@ int modifiers_in(std::string_view digits)
 std::optional<key> csi_key(std::string_view parameters, char last)
 {
     const auto first = parameters.substr(0, parameters.find(';'));
-    const int held = first == parameters ? plain : modifiers_in(parameters.substr(first.size() + 1));
+    const int held =
+        first == parameters ? modifier::plain : modifiers_in(parameters.substr(first.size() + 1));
     const bool is_letter_key = first == "1" && last != '~';
     return look_up(std::string(is_letter_key ? "" : first) + last, held);
 }
@@ -125,12 +105,9 @@ scanned scan_double_escape(std::string_view input)
     const auto second = scan_sequence(rest);
     if (!second)
         return std::nullopt;
-    const auto with_alt = second->pressed ? modified(*second->pressed, alt) : std::nullopt;
+    const auto with_alt = second->pressed ? modified(*second->pressed, modifier::alt) : std::nullopt;
     return with_alt ? token{second->length + 1, with_alt} : token{1, key::esc};
 }
-
-/// The PC's letter keys, each at the place of its scan code.
-constexpr std::string_view letter_keys = "................QWERTYUIOP....ASDFGHJKL.....ZXCVBNM";
 
 scanned scan_escape(std::string_view input)
 {
@@ -144,23 +121,20 @@ scanned scan_escape(std::string_view input)
     if (next == '\t')
         return token{2, key::shift_tab};
     if (next >= 'A' && next <= 'Z')
-        return token{2, extended_key(static_cast<std::uint8_t>(letter_keys.find(next)))};
+        return token{2, alt_key(next)};
     return next >= ' ' && next <= '~' ? token{2, std::nullopt} : token{1, key::esc};
 }
 
 scanned scan_utf8(std::string_view input)
 {
-    const auto length = static_cast<std::size_t>(std::countl_one(static_cast<std::uint8_t>(input.front())));
+    const auto length = utf8_length(input.front());
     const auto bytes = input.substr(0, length);
     const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
     if (!std::ranges::all_of(bytes.substr(1), continues))
         return token{1, std::nullopt};
     if (bytes.size() < length)
         return std::nullopt;
-    // Only the upper half: a pasted '←' has the code of Esc, and '♪' that of Enter.
-    const char code = cp437(bytes).front();
-    const bool is_typed = is_utf8(bytes) && (code & 0x80) != 0;
-    return token{length, is_typed ? std::optional(character_key(code)) : std::nullopt};
+    return token{length, typed_key(bytes)};
 }
 
 scanned scan(std::string_view input)
@@ -210,11 +184,7 @@ void key_decoder::give_up()
 
 std::optional<key> key_decoder::take_key()
 {
-    if (keys_.empty())
-        return std::nullopt;
-    const key first = keys_.front();
-    keys_.pop_front();
-    return first;
+    return take_first(keys_);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/console/terminal.h"
 
+#include "platform/console/deadline.h"
 #include "platform/console/key_decoder.h"
 #include "platform/console/terminal_painter.h"
 #include "platform/console/tty.h"
@@ -13,35 +14,12 @@ namespace platform {
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
-/// None is never.
-using deadline = std::optional<steady_clock::time_point>;
 
 constexpr video_mode smallest{.columns = 80, .rows = 24};
 
 video_mode present_size()
 {
     return terminal_size().value_or(smallest);
-}
-
-deadline after(std::optional<milliseconds> time)
-{
-    return time ? deadline(steady_clock::now() + *time) : std::nullopt;
-}
-
-deadline earlier(deadline one, deadline other)
-{
-    return one && (!other || *one < *other) ? one : other;
-}
-
-std::optional<milliseconds> time_until(deadline end)
-{
-    return end ? std::optional(std::chrono::ceil<milliseconds>(*end - steady_clock::now())) : std::nullopt;
-}
-
-bool has_passed(deadline end)
-{
-    return end && steady_clock::now() >= *end;
 }
 
 /// It is the PC's timer too, to go on listening through every pause. Only the time between them tells an Esc
