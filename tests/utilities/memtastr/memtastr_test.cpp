@@ -138,6 +138,7 @@ TEST_F(memory_services, xms_gives_the_bytes_back_in_even_numbers)
     std::string back(1004, '?');
     xms_movefrom(handle, 70000, back.data(), 1004);
     EXPECT_EQ(back, std::string(1002, 'x') + std::string(2, '\0'));
+    EXPECT_EQ(xms_alloc(free_before), 0);
     xms_free(handle);
     EXPECT_EQ(xms_get_free(), free_before);
 }
