@@ -65,6 +65,14 @@ public:
         bytes_.append(value.c_str(), Width);
     }
 
+    /// The last `width` decimal digits, with leading zeros.
+    void digits(std::uint32_t value, std::size_t width)
+    {
+        bytes_.append(width, '0');
+        for (auto digit = bytes_.rbegin(); width > 0; --width, value /= 10)
+            *digit++ = static_cast<char>('0' + value % 10);
+    }
+
     void u8(std::uint8_t value) { number(value); }
     void u16(std::uint16_t value) { number(value); }
     void u32(std::uint32_t value) { number(value); }

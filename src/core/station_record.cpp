@@ -38,12 +38,12 @@ bool write_entry(byte_writer& table, byte_writer& info_file, const callinfo& cal
 
     table.u8(static_cast<std::uint8_t>(call_rec.del));
     table.text(call_rec.call, 12);
-    table.text(format("%07zu", offset), 7);
+    table.digits(static_cast<std::uint32_t>(offset), 7);
     table.text(call_rec.qrv_on, 15);
     table.text(call_rec.locator, 34);
-    table.text(format("%04d", call_rec.loc_date % 10000), 4);
+    table.digits(call_rec.loc_date, 4);
     table.text(call_rec.multi, 6);
-    table.text(format("%04d", call_rec.multi_date % 10000), 4);
+    table.digits(call_rec.multi_date, 4);
     return true;
 }
 

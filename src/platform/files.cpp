@@ -79,7 +79,7 @@ bool can_replace_file(std::string_view path)
     return fs::is_other(old) || is_writable(target.parent_path() / ".");
 }
 
-replace_result replace_file(std::string_view path, std::string_view bytes)
+replace_result replace_file(std::string_view path, std::string_view bytes, std::string_view temporary_name)
 {
     if (!can_replace_file(path))
         return replace_result::not_created;
@@ -90,7 +90,7 @@ replace_result replace_file(std::string_view path, std::string_view bytes)
         return write_stream(target, 0, bytes) ? replace_result::ok : replace_result::not_written;
 
     const undisturbed writing;
-    const auto temporary_path = (target.parent_path() / "$$$$$$$$.QX").string();
+    const auto temporary_path = (target.parent_path() / temporary_name).string();
     auto temporary = take_temporary(temporary_path);
     if (!temporary)
         return replace_result::not_created;

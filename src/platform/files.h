@@ -24,9 +24,10 @@ enum class replace_result { ok = 0, not_created = 1, not_written = 2, not_rename
 /// Whether replace_file() would be allowed to try. Nothing is touched.
 bool can_replace_file(std::string_view path);
 
-/// Creates or replaces the file, whole or not at all: the bytes go to "$$$$$$$$.QX" beside it, are synced,
-/// and take its name. A device such as /dev/stdout is simply written to.
-[[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes);
+/// Creates or replaces the file, whole or not at all: the bytes go to a temporary file beside it, are
+/// synced, and take its name. A device such as /dev/stdout is simply written to.
+[[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes,
+                                          std::string_view temporary_name = "$$$$$$$$.QX");
 
 /// replace_file() for callers to whom all failures are alike.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view bytes);

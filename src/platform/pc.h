@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/serial_line.h"
 #include "platform/speaker.h"
+#include "platform/standard_input.h"
 
 #include <cstdio>
 #include <string>
@@ -23,6 +24,7 @@ struct machine {
     disk_drive* disk;
     serial_sockets* sockets = &host_serial_sockets();
     data_lines* lines;
+    input_stream* standard_input = &host_input();
     std::FILE* standard_output = stdout;
 
     std::chrono::milliseconds clock_offset{};

@@ -48,6 +48,11 @@ void print(const char* format, ...)
     std::fflush(pc().standard_output);
 }
 
+bool print_has_failed()
+{
+    return std::ferror(pc().standard_output) != 0;
+}
+
 void report_failure(std::string_view message)
 {
     release_screen();

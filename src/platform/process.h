@@ -21,6 +21,9 @@ std::optional<std::string> environment(const std::string& name);
 /// printable().
 [[gnu::format(printf, 1, 2)]] void print(const char* format, ...);
 
+/// Whether anything printed so far was lost, on a full disk for one.
+bool print_has_failed();
+
 /// One line on standard error. The screen is given back first, or the line would vanish with it.
 void report_failure(std::string_view message);
 

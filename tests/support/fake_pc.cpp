@@ -94,6 +94,7 @@ fake_pc::fake_pc() : devices_(std::make_unique<devices>(*this)), real_pc_(platfo
     pc.speaker = devices_.get();
     pc.lines = devices_.get();
     pc.disk = &disk;
+    pc.standard_input = &input;
     pc.standard_output = std::tmpfile();
     pc.program_directory = files.path("");
 

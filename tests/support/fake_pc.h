@@ -2,6 +2,7 @@
 
 #include "platform/pc.h"
 #include "support/fake_disk.h"
+#include "support/fake_input.h"
 #include "support/screen_reader.h"
 #include "support/station_directory.h"
 
@@ -63,6 +64,7 @@ public:
 
     station_directory files;
     fake_disk disk;
+    fake_input input;
     screen_reader screen;
     std::vector<tone_heard> tones;
     /// With so many tones heard, the next throws power_off.

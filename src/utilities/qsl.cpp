@@ -1,0 +1,142 @@
+#include "core/log_format.h"
+#include "core/paths.h"
+#include "core/text.h"
+#include "core/wildmat.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "printouts/label_order.h"
+#include "printouts/labels.h"
+#include "utilities/programs.h"
+#include "utilities/qsl_dialogue.h"
+
+#include <functional>
+
+namespace utilities {
+namespace {
+
+using platform::print;
+using platform::printable;
+using printouts::label_printer;
+using printouts::pparams;
+using printouts::print_params_file;
+
+using qsl_list = std::vector<core::qso>;
+
+bool store(const pparams& pp)
+{
+    if (printouts::save_print_params(print_params_file, pp))
+        return true;
+    print(" Datei %s kann nicht geschrieben werden!\n\n", printable(print_params_file).c_str());
+    return false;
+}
+
+bool send(std::string_view bytes)
+{
+    if (platform::send_to_printer(platform::standard_printer, bytes))
+        return true;
+    print(" Ausgabe auf den Drucker fehlgeschlagen!\n\n");
+    return false;
+}
+
+/// Prints the job with the stored parameters. Missing ones are asked for, and used even if they can't be
+/// stored.
+bool print_job(const std::function<void(label_printer&)>& job)
+{
+    const auto stored = printouts::get_print_params(print_params_file);
+    const auto pp = stored ? stored : ask_print_params();
+    if (!pp)
+        return false;
+    const bool is_stored = stored || store(*pp);
+    show_print_params(*pp);
+
+    label_printer printer(printouts::convert_print_params(*pp), printouts::label_dialect::qsl);
+    job(printer);
+    return send(printer.take()) && is_stored;
+}
+
+bool print_labels(const qsl_list& list, const printouts::pdata& run)
+{
+    return print_job([&](label_printer& printer) {
+        printer.start_run();
+        for (const auto& contact : list)
+            printer.print(printouts::qsl_wish::pse, contact, run);
+        printer.end_run();
+    });
+}
+
+qsl_list select_qsos(core::byte_reader& file, const qsl_mask& mask)
+{
+    qsl_list list;
+    while (const auto contact = core::load_next_qso(file))
+        if (contact->points >= mask.least_distance && core::wildmat(contact->call, mask.call) &&
+            core::wildmat(contact->locator, mask.locator))
+            list.push_back(*contact);
+    return list;
+}
+
+std::optional<qsl_list> choose_qsos(core::byte_reader& file)
+{
+    const auto mask = ask_qso_mask();
+    const auto sorted = mask ? ask_whether_sorted() : std::nullopt;
+    if (!sorted)
+        return std::nullopt;
+
+    auto list = select_qsos(file, *mask);
+    if (*sorted)
+        printouts::callsort(list, &core::qso::call);
+    print(" %d QSOs entsprachen den Bedingungen.\n", static_cast<int>(list.size()));
+    return list;
+}
+
+bool confirm_log(const std::string& path)
+{
+    const auto contents = platform::read_file(path);
+    if (!contents) {
+        print(" Datei %s nicht gefunden!\n\n", printable(path).c_str());
+        return false;
+    }
+    if (core::version_of(*contents) != core::log_version::current) {
+        print(" Datei %s ist kein CNT-File der Version 2!\n\n", printable(path).c_str());
+        return false;
+    }
+    core::byte_reader file(*contents);
+    const auto h = core::load_header(file);
+    print(" %s enthält %u QSOs.\n\n", printable(path).c_str(), unsigned{h.qso_cnt});
+
+    const auto list = choose_qsos(file);
+    if (!list)
+        return false;
+    if (list->empty())
+        return true;
+    const auto date = ask_contest_date();
+    const auto mhz = date ? ask_frequency() : std::nullopt;
+    return mhz && print_labels(*list, {.date = *date, .qrg = *mhz, .call = h.owncall, .loc = h.ownloc});
+}
+
+bool run(const std::string& word)
+{
+    if (core::upper(word) == "-SET") {
+        const auto pp = ask_print_params();
+        return pp && store(*pp);
+    }
+    if (core::upper(word) == "-TEST")
+        return print_job(&label_printer::test_print);
+    return confirm_log(core::file_argument(word, ".CNT"));
+}
+
+} // namespace
+
+int qsl(const platform::arguments& words)
+{
+    print("ZOV-Erezo v1.01, 950429\n\n"
+          " Dieses Programm druckt QSL-Karten für eine mit Tarvolin geloggte CNT-Datei.\n\n"
+          " Testdruck mit \"QSL -TEST\"\n"
+          " Druckparameter einstellen mit \"QSL -SET\"\n");
+    if (words.empty()) {
+        print("\n Kein Dateiname einer CNT-Datei angegeben!\n\n");
+        return failure;
+    }
+    return run(words.front()) ? success : failure;
+}
+
+} // namespace utilities

@@ -1,0 +1,97 @@
+#include "core/multibnd.h"
+#include "utility_test.h"
+
+namespace {
+
+using support::first_version_of;
+using support::sys_list;
+using utilities::renovix;
+
+class renovating : public utility_test {
+protected:
+    const std::string log = log_of({{"DL1ABC", "JO62QM"}, {"OE/DK2XY/P", "JN78AB", 3, 59}});
+};
+
+TEST_F(renovating, the_oldest_station_list_loses_its_deleted_records_and_gets_a_date)
+{
+    files.write("STATIONS.QX",
+                sys_list({{"DL1ABC", "JO62QM", "Uwe"}, {"", "JO31AA", "gone"}, {"G4XY", "IO91", ""}}));
+
+    EXPECT_EQ(run(renovix), 0);
+    EXPECT_EQ(said, "RENOVIX v1.30, 950215\n\n  Konvertiere STATIONS.QX...\n"
+                    "\r    1 konvertiert,   0 gelöscht.\r    1 konvertiert,   1 gelöscht."
+                    "\r    2 konvertiert,   1 gelöscht.\n\n");
+    const auto list = files.read("STATIONS.QX");
+    EXPECT_THAT(list, StartsWith("STATIONS0\r\nStation-Database for Tarvolin\r\n"));
+    EXPECT_THAT(list.substr(0, 128), HasSubstr("\r\n\x1A\0"s));
+    EXPECT_EQ(list.substr(128), "\2\0\0\0"
+                                "DL1ABC\0\0\0\0\0\0JO62QM\x09\x7C\3Uwe"
+                                "G4XY\0\0\0\0\0\0\0\0IO91\0\0\x09\x7C\0"s);
+}
+
+TEST_F(renovating, a_first_version_log_becomes_a_contest_of_one_band)
+{
+    files.write("x.cnt", first_version_of(log) + std::string(20, 'x'));
+
+    EXPECT_EQ(run(renovix), 0);
+    EXPECT_THAT(said, EndsWith("STATIONS.QX...Nicht gefunden!\n       x.cnt...OK!\n\n"));
+    EXPECT_EQ(files.read("x.cnt"), log);
+    EXPECT_EQ(files.read("x.DES"), "TITLE Test contest\r\nDATE 010195\r\nBand1 = x.cnt\r\n");
+    EXPECT_TRUE(core::load_definitions("X.DES")->owns_file("x.cnt"));
+}
+
+TEST_F(renovating, a_second_run_changes_nothing)
+{
+    files.write("STATIONS.QX", sys_list({{"DL1ABC", "JO62QM", ""}}));
+    files.write("X.CNT", first_version_of(log));
+    run(renovix);
+    const int writes = disk.writes();
+
+    EXPECT_EQ(run(renovix), 0);
+    EXPECT_THAT(said, EndsWith("STATIONS.QX...Schon konvertiert!\n       X.CNT...Schon konvertiert!\n\n"));
+    EXPECT_EQ(disk.writes(), writes);
+}
+
+TEST_F(renovating, what_it_cannot_convert_is_reported_and_left_alone)
+{
+    const auto list = sys_list({{"DL1ABC", "JO62QM", "Uwe"}});
+    const struct {
+        std::string name, contents, message;
+    } cases[] = {
+        {"STATIONS.QX", "SYSTEM", "Unbekanntes Format!"},
+        {"STATIONS.QX", list.substr(0, list.size() - 1), "Datei ist beschädigt!"},
+        {"STATIONS.QX", list + "DK2", "Datei ist beschädigt!"},
+        {"STATIONS.QX", sys_list({{"DL1ABC", "JO62QM", std::string(256, 'x')}}), "Datei ist beschädigt!"},
+        {"HELP.CNT", std::string(400, 'x'), "Unbekanntes Format!"},
+        {"NEWER.CNT", "CNT3" + log.substr(4), "Unbekanntes Format!"},
+        {"SHORT.CNT", first_version_of(log).substr(0, 114), "Unbekanntes Format!"},
+    };
+    for (const auto& [name, contents, message] : cases) {
+        files.write(name, contents);
+        EXPECT_EQ(run(renovix), 1);
+        EXPECT_THAT(said, HasSubstr(name + "..." + message));
+        EXPECT_EQ(files.read(name), contents);
+        EXPECT_THAT(files.names(), ElementsAre(name));
+        files.remove(name);
+    }
+}
+
+TEST_F(renovating, a_failed_write_is_reported_and_the_other_files_are_still_converted)
+{
+    const auto list = sys_list({{"DL1ABC", "JO62QM", "Uwe"}});
+    const std::array<std::string, 3> names{"STATIONS.QX", "X.CNT", "X.DES"};
+    for (int failing = 0; failing < 3; ++failing) {
+        files.write("STATIONS.QX", list);
+        files.write("X.CNT", first_version_of(log));
+        files.remove("X.DES");
+        disk.fail_once(disk_call::write, failing);
+
+        EXPECT_EQ(run(renovix), 1);
+        EXPECT_THAT(said, HasSubstr("Datei " + names[failing] + " kann nicht geschrieben werden!\n"));
+        EXPECT_EQ(files.read("STATIONS.QX") == list, failing == 0);
+        EXPECT_EQ(files.read("X.CNT"), failing == 1 ? first_version_of(log) : log);
+        EXPECT_EQ(files.exists("X.DES"), failing == 0);
+    }
+}
+
+} // namespace
