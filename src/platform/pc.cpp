@@ -26,7 +26,8 @@ data_lines host_lines;
 } // namespace
 
 machine::machine()
-    : monitor(&unplugged), speaker(&bell_speaker()), clock(&host_timer()), disk(&host_disk), lines(&host_lines)
+    : monitor(&unplugged), speaker(&bell_speaker()), clock(&host_timer()), disk(&host_disk),
+      lines(&host_lines)
 {
 }
 
