@@ -6,6 +6,9 @@
 
 namespace core {
 
+constexpr char station_table_name[] = "STATIONS.DBF";
+constexpr char station_info_name[] = "STATIONS.NFO";
+
 struct callinfo {
     /// record_in_use or record_deleted.
     char del = record_in_use;

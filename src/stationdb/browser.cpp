@@ -123,7 +123,7 @@ private:
 
         // The record first: an entry that outlives it does no harm, and can be deleted again.
         if (!stations_.del_record(entry->pos)) {
-            write_error_box(core::program_file(table_name), setup_.german);
+            write_error_box(core::program_file(core::station_table_name), setup_.german);
             return;
         }
         std::string unwritten;

@@ -34,7 +34,7 @@ bool write_flag(platform::file& table, std::uint32_t pos, char flag)
 
 std::optional<database> database::open(bool german)
 {
-    const auto path = core::program_file(table_name);
+    const auto path = core::program_file(core::station_table_name);
     auto claim = platform::file_claim::take(path);
     if (!claim)
         return refuse(path, german ? "wird gerade benutzt!" : "is in use by another program!");
@@ -52,7 +52,7 @@ std::optional<database> database::open(bool german)
     head->rec_count = (table->size() - station_header_size) / station_record_size;
 
     // The texts may be missing. If they are merely out of reach, a reorganisation would lose them.
-    const auto info_path = core::program_file(info_name);
+    const auto info_path = core::program_file(core::station_info_name);
     auto info_file = platform::read_file(info_path);
     if (!info_file && !platform::find_files(info_path).empty())
         return refuse_unreadable(info_path, german);
@@ -85,7 +85,7 @@ bool database::each_station(const std::function<bool(const core::callinfo&)>& vi
 
 bool database::del_record(std::uint32_t pos)
 {
-    auto file = platform::file::open_for_update(core::program_file(table_name));
+    auto file = platform::file::open_for_update(core::program_file(core::station_table_name));
     if (!file)
         return false;
     if (!write_flag(*file, pos, core::record_deleted)) {

@@ -7,9 +7,6 @@
 
 namespace stationdb {
 
-constexpr char table_name[] = "STATIONS.DBF";
-constexpr char info_name[] = "STATIONS.NFO";
-
 /// The open station table with its info texts. One program has it at a time: a second one would go on with
 /// files and indexes that the first has replaced.
 class database {

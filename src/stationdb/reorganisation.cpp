@@ -97,8 +97,9 @@ public:
         dprint(37, counter_row, menucol, setup_.german ? " Speichern  " : " Saving    ");
         head_.rec_count = count(by_call);
         const auto table = core::db_head_bytes(head_, core::station_fields) + records_.bytes();
-        std::vector<core::replacement> files{{table_name, setup_.temporary + ".DBF", table},
-                                             {info_name, setup_.temporary + ".NFO", info_file_.bytes()}};
+        std::vector<core::replacement> files{
+            {core::station_table_name, setup_.temporary + ".DBF", table},
+            {core::station_info_name, setup_.temporary + ".NFO", info_file_.bytes()}};
         std::array<std::string, std::tuple_size_v<index_set>> contents;
         for (const auto order : {by_call, by_multi, by_locator}) {
             show_name(order);

@@ -12,8 +12,6 @@ namespace {
 using platform::print;
 using platform::printable;
 
-constexpr const char* table_name = "STATIONS.DBF";
-constexpr const char* info_name = "STATIONS.NFO";
 constexpr std::string_view no_band_known = "NNNNNNNNNNNNNNN";
 constexpr int progress_step = 100;
 
@@ -64,15 +62,15 @@ std::optional<database> convert(core::byte_reader& list)
 core::failed_file save(const std::string& folder, const database& db)
 {
     // A program that has the database open would go on with the old one, or swap files at the same time.
-    const auto claim = platform::file_claim::take(folder + table_name);
+    const auto claim = platform::file_claim::take(folder + core::station_table_name);
     if (!claim)
-        return folder + table_name;
+        return folder + core::station_table_name;
 
     auto head = core::new_db_header(core::station_fields);
     head.rec_count = static_cast<std::uint32_t>(db.count);
     const auto table = core::db_head_bytes(head, core::station_fields) + db.records.bytes();
-    return core::swap_files(
-        folder, {{table_name, "TEMP$$$$.DBF", table}, {info_name, "TEMP$$$$.NFO", db.info_file.bytes()}});
+    return core::swap_files(folder, {{core::station_table_name, "TEMP$$$$.DBF", table},
+                                     {core::station_info_name, "TEMP$$$$.NFO", db.info_file.bytes()}});
 }
 
 } // namespace
@@ -94,7 +92,7 @@ int migralo(const platform::arguments& words)
     }
 
     const auto db = convert(list);
-    if (const auto failed = db ? save(folder, *db) : folder + info_name) {
+    if (const auto failed = db ? save(folder, *db) : folder + core::station_info_name) {
         print("\nCould not open file %s!\n", printable(*failed).c_str());
         return failure;
     }
