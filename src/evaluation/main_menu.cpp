@@ -9,6 +9,8 @@
 #include "evaluation/overview.h"
 #include "evaluation/qsl_menu.h"
 #include "evaluation/stations.h"
+#include "evaluation/statistics_menu.h"
+#include "maps/inert.h"
 #include "services/menu.h"
 
 namespace evaluation {
@@ -25,15 +27,11 @@ int run_main_menu(workspace& work, const platform::arguments& words)
         {"New band...", [&] { new_band(work); }},
         {"Import contest", import_contest},
         {menu_separator},
-
-        {"Statistics..."},
-
+        {"Statistics...", [&] { do_stat(work); }},
         {"Print log...", [&] { do_logprint(work); }},
         {"Print QSL-labels...", [&] { do_qsl_print(work); }},
         {"Import/Export...", [&] { do_import_export(work); }},
-
         {"Stations database", [&] { do_stations(work); }},
-
         {menu_separator},
         {"Quit programme", [&] { quitting = true; }},
     };
@@ -45,8 +43,10 @@ int run_main_menu(workspace& work, const platform::arguments& words)
         disp_cnt_data(work.current);
         show_status();
         const key pressed = menu.next_key();
-        if (const auto& action = entries[menu.selected()].action; pressed == key::enter && action)
-            action();
+        if (pressed == key::enter)
+            entries[menu.selected()].action();
+        if (pressed == key::alt_f1)
+            maps::do_mem_stat();
         if (pressed == key::alt_x)
             quitting = true;
     }

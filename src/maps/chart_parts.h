@@ -35,12 +35,11 @@ int day_chart_base();
 /// Turns values into lengths, so that `top` fills the pixels. With a top of 0 all lengths are 0.
 class value_scale {
 public:
-    value_scale(amount top, int pixels) : top_(top), factor_(top > 0 ? pixels / static_cast<double>(top) : 0)
-    {
-    }
+    value_scale(amount top, int pixels) : top_(top), pixels_(pixels) {}
 
     amount top() const { return top_; }
-    double length(amount value) const { return static_cast<double>(value) * factor_; }
+    int pixels() const { return pixels_; }
+    double length(amount value) const { return top_ > 0 ? static_cast<double>(value) * pixels_ / top_ : 0; }
     int y_of(amount value, int base) const { return static_cast<int>(base - length(value)); }
 
     /// The least multiple of `first_step` that fits no more than ten times into the top.
@@ -48,7 +47,7 @@ public:
 
 private:
     amount top_;
-    double factor_;
+    int pixels_;
 };
 
 /// A number for an axis: 9999, 12k, 12k3.

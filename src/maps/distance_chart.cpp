@@ -4,8 +4,6 @@
 #include "maps/graph_mode.h"
 #include "services/egavga.h"
 
-#include <cmath>
-
 namespace maps {
 
 using namespace services;
@@ -24,7 +22,7 @@ void draw_scale(canvas& picture, const value_scale& scale, amount first_step,
                 const std::function<void(int y, long value)>& mark)
 {
     constexpr int text_height = 8;
-    const auto most_steps = std::lround(scale.length(scale.top())) / text_height;
+    const int most_steps = scale.pixels() / text_height;
     const amount step = first_step * ((scale.top() - 1) / (most_steps * first_step) + 1);
     for (amount value = 0; value <= scale.top(); value += step) {
         const int y = scale.y_of(value, chart_base());
@@ -40,7 +38,8 @@ void draw_qso_scale(canvas& picture, const value_scale& scale)
     picture.setcolor(bordercol);
     draw_scale(picture, scale, 5, [&](int y, long value) {
         picture.line(chart_right() + 1, y, chart_right() + 8, y);
-        picture.outtextxy(xmax - 20, y - 3, core::format("%2ld", value));
+        const auto text = core::format("%2ld", value);
+        picture.outtextxy(std::min(xmax - 20, xmax + 1 - canvas::textwidth(text)), y - 3, text);
     });
     picture.outtextxy(xmax - 27, 5, "QSOs");
 }

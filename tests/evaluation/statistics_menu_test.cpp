@@ -1,0 +1,89 @@
+#include "core/secmem.h"
+#include "evaluation/resolva_test.h"
+
+namespace evaluation {
+namespace {
+
+class statistics_menu : public resolva_test {
+protected:
+    void open_menu()
+    {
+        install_contest({{"DL1ABC", "JO62QM"}, {"OE1ABC", "JN88EE"}});
+        start_resolva();
+        choose("Statistics...");
+    }
+
+    /// Runs the entry so many rows below the bar.
+    void enter(int rows)
+    {
+        press(key::down, rows);
+        type("\r");
+    }
+};
+
+TEST_F(statistics_menu, every_entry_leads_to_its_screen_and_back)
+{
+    const struct {
+        std::vector<int> way;
+        /// Null for a picture.
+        const char* text;
+    } cases[] = {
+        {{0}, "country statistics"},
+        {{1, 0}, "2 QSOs with 2 squares"},
+        {{1, 1}, nullptr},
+        {{1, 2}, "Best squares by QSO:"},
+        {{2, 0}, nullptr},
+        {{2, 1, 0}, nullptr},
+        {{3}, nullptr},
+        {{4}, nullptr},
+        {{5}, nullptr},
+        {{8}, "The contest has been added"},
+        {{7}, nullptr},
+    };
+    files.install("EU_MAP.QX");
+    for (const auto& [way, text] : cases) {
+        open_menu();
+        const auto menu = screen.text();
+        for (const int rows : way)
+            enter(rows);
+        EXPECT_EQ(screen.is_graphic(), text == nullptr) << way.front();
+        EXPECT_THAT(screen.text(), HasSubstr(text != nullptr ? text : ""));
+        type("\r");
+        EXPECT_EQ(screen.text(), menu) << way.front();
+        EXPECT_EQ(screen.cursor(), std::pair(-1, -1));
+    }
+    EXPECT_TRUE(ever_showed("ESC - back"));
+}
+
+TEST_F(statistics_menu, the_band_and_the_map_are_in_memory_only_while_it_is_open)
+{
+    files.install("EU_MAP.QX");
+    open_menu();
+    type("\x1B");
+    const auto blocks = core::alloc_cnt();
+
+    type("\r");
+    enter(2);
+    enter(0);
+    EXPECT_EQ(screen.pixel(0, 205), services::gridcol);
+    type(" \x1B");
+    EXPECT_EQ(core::alloc_cnt(), blocks);
+    EXPECT_EQ(screen.row(24), "");
+}
+
+TEST_F(statistics_menu, an_empty_log_has_none_but_a_damaged_one_has)
+{
+    install_contest({});
+    start_resolva();
+    choose("Statistics...");
+    EXPECT_THAT(screen.text(), Not(HasSubstr("Countries")));
+
+    files.write("LOGS/TEST01.CNT", "not a log");
+    type("\r");
+    EXPECT_THAT(screen.text(), HasSubstr("is no contest file!"));
+    type("\r");
+    EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+}
+
+} // namespace
+} // namespace evaluation
