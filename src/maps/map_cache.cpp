@@ -9,6 +9,7 @@
 #include "services/progress_bar.h"
 
 #include <utility>
+#include <vector>
 
 namespace maps {
 
@@ -39,9 +40,15 @@ bool is_first_failure(map_state& state)
     return !std::exchange(state.failure_shown, true);
 }
 
-std::optional<map_file> accept_source(map_state& state, std::string_view path, std::string_view contents)
+std::optional<map_file> read_source(map_state& state, std::string_view path, const char* module,
+                                    const char* trace_if_missing)
 {
-    auto source = parse_source(contents);
+    const auto contents = platform::read_file(path);
+    if (!contents) {
+        error_log(module, "%s", trace_if_missing);
+        return std::nullopt;
+    }
+    auto source = parse_source(*contents);
     if (!source && is_first_failure(state))
         damaged_file_box(path);
     return source;
@@ -97,12 +104,7 @@ std::optional<map_file> make_fst_map(map_state& state)
     const auto to = outline_cache_path();
 
     error_log(module, "Opening %s", from.c_str());
-    const auto contents = platform::read_file(from);
-    if (!contents) {
-        error_log(module, "File not found");
-        return std::nullopt;
-    }
-    const auto source = accept_source(state, from, *contents);
+    const auto source = read_source(state, from, module, "File not found");
     if (!source)
         return std::nullopt;
 
@@ -129,12 +131,7 @@ std::optional<map_file> make_fst_border(map_state& state)
         return std::nullopt;
 
     error_log(module, "Searching %s", from.c_str());
-    const auto contents = platform::read_file(from);
-    if (!contents) {
-        error_log(module, "File not found!");
-        return std::nullopt;
-    }
-    const auto source = accept_source(state, from, *contents);
+    const auto source = read_source(state, from, module, "File not found!");
     if (!source)
         return std::nullopt;
 
