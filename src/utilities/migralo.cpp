@@ -31,6 +31,13 @@ std::string folder_of(std::string_view word)
     return !drive.empty() && parts.directory == "\\" ? drive : drive + parts.directory;
 }
 
+void write_dbf_header(core::byte_writer& table, int count)
+{
+    auto head = core::new_db_header(core::station_fields);
+    head.rec_count = static_cast<std::uint32_t>(count);
+    table.put(core::db_head_bytes(head, core::station_fields));
+}
+
 bool write_station_record(database& db, const station& entry)
 {
     return core::write_entry(db.records, db.info_file,
@@ -66,10 +73,10 @@ core::failed_file save(const std::string& folder, const database& db)
     if (!claim)
         return folder + core::station_table_name;
 
-    auto head = core::new_db_header(core::station_fields);
-    head.rec_count = static_cast<std::uint32_t>(db.count);
-    const auto table = core::db_head_bytes(head, core::station_fields) + db.records.bytes();
-    return core::swap_files(folder, {{core::station_table_name, "TEMP$$$$.DBF", table},
+    core::byte_writer table;
+    write_dbf_header(table, db.count);
+    table.put(db.records.bytes());
+    return core::swap_files(folder, {{core::station_table_name, "TEMP$$$$.DBF", table.bytes()},
                                      {core::station_info_name, "TEMP$$$$.NFO", db.info_file.bytes()}});
 }
 

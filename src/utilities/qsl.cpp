@@ -74,6 +74,11 @@ qsl_list select_qsos(core::byte_reader& file, const qsl_mask& mask)
     return list;
 }
 
+void sort_qsl_list(qsl_list& list)
+{
+    printouts::callsort(list, &core::qso::call);
+}
+
 std::optional<qsl_list> choose_qsos(core::byte_reader& file)
 {
     const auto mask = ask_qso_mask();
@@ -83,7 +88,7 @@ std::optional<qsl_list> choose_qsos(core::byte_reader& file)
 
     auto list = select_qsos(file, *mask);
     if (*sorted)
-        printouts::callsort(list, &core::qso::call);
+        sort_qsl_list(list);
     print(" %d QSOs entsprachen den Bedingungen.\n", static_cast<int>(list.size()));
     return list;
 }

@@ -20,30 +20,17 @@ constexpr const char* backup_name = "VOXLIST.BAK";
 constexpr const char* temporary_name = "VOXLIST.$$$";
 constexpr std::size_t lines_per_page = 25;
 
-/// A band is named by its wavelength or by its frequency.
-struct band_flag {
-    int number;
-    std::uint16_t flag;
-};
+/// The numbers that name a band: its wavelength and its frequency. The first band has the lowest bit.
+constexpr std::array<std::array<int, 2>, 9> band_numbers{
+    {{2, 144}, {70, 432}, {23, 1296}, {13, 2300}, {9, 3400}, {6, 5700}, {3, 10}, {24, 24}, {47, 47}}};
 
-constexpr std::array<band_flag, 16> band_flags{{
-    {2, 0x01},
-    {144, 0x01},
-    {70, 0x02},
-    {432, 0x02},
-    {23, 0x04},
-    {1296, 0x04},
-    {13, 0x08},
-    {2300, 0x08},
-    {9, 0x10},
-    {3400, 0x10},
-    {6, 0x20},
-    {5700, 0x20},
-    {3, 0x40},
-    {10, 0x40},
-    {24, 0x80},
-    {47, 0x100},
-}};
+std::optional<std::uint16_t> band_flag(int number)
+{
+    for (std::size_t bit = 0; bit < band_numbers.size(); ++bit)
+        if (std::ranges::count(band_numbers[bit], number) > 0)
+            return 1U << bit;
+    return std::nullopt;
+}
 
 int refuse_with_usage(const char* reason)
 {
@@ -135,15 +122,15 @@ int add_contest(const std::string& filename, int date, int band_number)
         return refuse_with_usage("Date of contest is missing!\n");
     if (band_number == 0)
         return refuse_with_usage("Band is missing!\n");
-    const auto* band = std::ranges::find(band_flags, band_number, &band_flag::number);
-    if (band == band_flags.end())
+    const auto band = band_flag(band_number);
+    if (!band)
         return refuse_with_usage("Unknown band!\n");
     if (core::version_of(*contents) != core::log_version::current) {
         print("File %s is not a version 2 contest log!\n", printable(filename).c_str());
         return failure;
     }
-    return mix_write(read_cnt_file(*contents, static_cast<std::uint32_t>(date), band->flag)) ? success
-                                                                                             : failure;
+    const auto root = read_cnt_file(*contents, static_cast<std::uint32_t>(date), *band);
+    return mix_write(root) ? success : failure;
 }
 
 } // namespace
