@@ -1,5 +1,7 @@
 #include "platform/console/terminal_colors.h"
 
+#include "platform/console/vga_picture.h"
+
 #include <array>
 
 namespace platform {
@@ -7,15 +9,15 @@ namespace {
 
 constexpr int bright = 8;
 
-/// As 0xRRGGBB.
-constexpr std::array<int, 16> palette{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+int direct_color(int color)
+{
+    return static_cast<int>(vga_palette[color]);
+}
 
 /// Red, green and blue, each from 0 to 3.
 std::array<int, 3> levels(int color)
 {
-    const int rgb = palette[color];
+    const int rgb = direct_color(color);
     return {(rgb >> 16) / 0x55, (rgb >> 8 & 0xFF) / 0x55, (rgb & 0xFF) / 0x55};
 }
 
@@ -45,7 +47,7 @@ std::string color_code(const terminal_codes& codes, int ink, int paper)
         return codes.foreground(number(ink)) + codes.background(number(paper));
     };
     if (codes.colors > 256)
-        return both([](int color) { return palette[color]; });
+        return both(direct_color);
     if (codes.colors == 256)
         return both(cube_color);
     if (codes.colors >= 16)
