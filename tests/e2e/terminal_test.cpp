@@ -19,6 +19,9 @@ using testing::StartsWith;
 
 constexpr std::string_view last_cell = "#";
 
+/// Every tone then rings the bell, which a test can count.
+const terminal_setup without_audio{.environment = {{"SDL_AUDIODRIVER", "none"}}};
+
 std::string key_line(int count, key pressed)
 {
     std::array<char, 32> line{};
@@ -142,7 +145,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(probe.wait_for(last_cell)); }
 
     station_directory files;
-    terminal_session probe{{PROBE}};
+    terminal_session probe{{PROBE}, without_audio};
 };
 
 TEST_F(terminal, a_big_paste_loses_nothing_and_each_line_end_is_one_enter)
@@ -217,7 +220,7 @@ TEST_F(terminal, term_ends_a_program_whose_terminal_takes_no_more_output)
 TEST(terminal_start, a_morse_halt_gives_the_terminal_back_names_its_cause_and_can_be_ended)
 {
     for (const int number : {SIGINT, SIGTERM}) {
-        terminal_session probe({PROBE});
+        terminal_session probe({PROBE}, without_audio);
         probe.type("M");
         ASSERT_TRUE(probe.wait_for("Halted: out of memory."));
         ASSERT_TRUE(probe.wait_until([&] { return probe.screen.bells() >= 2; }));
