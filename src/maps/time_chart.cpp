@@ -35,7 +35,7 @@ struct hourly_chart {
 std::array<hourly_chart, 5> hourly_charts(const core::band_log& log)
 {
     auto hours = core::tally_by_hour(log.qsos);
-    std::ranges::rotate(hours, hours.begin() + core::first_contest_hour);
+    std::rotate(hours.begin(), hours.begin() + core::first_contest_hour, hours.end());
     auto sums = hours;
     for (std::size_t hour = 1; hour < sums.size(); ++hour)
         sums[hour] += sums[hour - 1];
