@@ -16,6 +16,7 @@ constexpr int not_started = 127;
 std::vector<std::string> environment_with(variables added)
 {
     added.emplace("SDL_AUDIODRIVER", "dummy");
+    added.emplace("LSAN_OPTIONS", "print_suppressions=0");
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const auto name = text.substr(0, text.find('='));

@@ -48,3 +48,9 @@ muted_errors::~muted_errors()
 }
 
 } // namespace platform
+
+// Asked by LeakSanitizer. SDL's attempt to reach the desktop's message bus leaves a block behind.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libdbus-1";
+}

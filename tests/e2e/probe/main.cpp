@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/pc.h"
 #include "platform/process.h"
+#include "services/canvas.h"
 #include "services/dvideo.h"
 #include "services/egavga.h"
 
@@ -49,6 +50,16 @@ void save_while_told_to_end()
     }
 }
 
+void show_graphics()
+{
+    get_graphics();
+    patch_driver(0x6A);
+    auto picture = initgraph();
+    picture.setcolor(color::brown);
+    picture.rectangle(0, 0, xmax, ymax);
+    platform::read_key();
+}
+
 void obey(char order)
 {
     switch (order) {
@@ -57,6 +68,8 @@ void obey(char order)
     case 'C': touch_forbidden_memory(); break;
     case 'E': std::fputs("A library complains.\n", stderr); break;
     case 'F': flood_the_terminal();
+    case 'G': show_graphics(); break;
+    case 'L': dfill(whole_row(1), box::full_block, 0x9E); break;
     case 'M': core::sec_mem();
     case 'W': save_while_told_to_end(); break;
     case 'X': std::exit(3);

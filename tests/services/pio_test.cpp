@@ -1,0 +1,204 @@
+#include "core/bytes.h"
+#include "services/canvas.h"
+#include "services/egavga.h"
+#include "services/pio.h"
+#include "support/pc_test.h"
+#include "support/scoped_variable.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace services {
+namespace {
+
+using namespace std::string_literals;
+using platform::adapter_kind;
+using support::scoped_variable;
+using pio = support::pc_test;
+
+/// What a shift register holds that takes D0 at every rising edge of D1.
+std::string bits_clocked_in(const std::vector<std::uint8_t>& states)
+{
+    std::string bits;
+    for (std::size_t i = 0; i + 2 < states.size(); i += 3) {
+        const bool is_clean_pulse =
+            states[i] < 2 && states[i + 1] == states[i] + 2 && states[i + 2] == states[i];
+        bits += is_clean_pulse ? "01"[states[i]] : '?';
+    }
+    return bits;
+}
+
+TEST_F(pio, only_ports_that_lead_somewhere_are_found_and_pulled_low)
+{
+    for (const auto* nowhere : {"", "/dev/parport99", "NO/SUCH.PRN", "."}) {
+        const scoped_variable lpt2("TARVOLIN_LPT2", nowhere);
+        const scoped_variable lpt3("TARVOLIN_LPT3", "/dev/null");
+        line_states.clear();
+        pio_init();
+        EXPECT_THAT(pio_port, ElementsAre(0x378, 0, 0x3BC)) << nowhere;
+        EXPECT_EQ(line_states, (decltype(line_states){{1, {0}}, {3, {0}}}));
+    }
+    EXPECT_THAT(files.names(), IsEmpty());
+}
+
+TEST_F(pio, the_rotor_gets_its_bearing_from_the_end_stop_in_256ths)
+{
+    const struct {
+        int winkel;
+        int ende;
+        const char* bits;
+    } cases[] = {{90, 0, "01000000"},  {0, 10, "11111000"},  {180, 180, "00000000"},
+                 {359, 0, "11111111"}, {360, 0, "00000000"}, {2, 0, "00000001"}};
+    pio_init();
+    for (const auto& test : cases) {
+        line_states.clear();
+        EXPECT_TRUE(pio_rotor(1, test.winkel, test.ende));
+        EXPECT_EQ(bits_clocked_in(line_states[1]), "00000000"s + test.bits) << test.winkel;
+    }
+}
+
+TEST_F(pio, a_port_that_is_not_there_fails_every_call)
+{
+    pio_init();
+    const auto picture = initgraph();
+    for (const int port : {-1, 0, 2, 4, 255}) {
+        EXPECT_FALSE(pio_rotor(port, 90, 0));
+        EXPECT_FALSE(pio_out_start(port));
+        EXPECT_FALSE(pio_out(port, "x"));
+        EXPECT_FALSE(pio_print_screen(port, 0));
+    }
+}
+
+TEST_F(pio, a_file_has_no_lines_to_turn_a_rotor)
+{
+    platform::data_lines real_lines;
+    platform::pc().lines = &real_lines;
+    files.write("LPT1.PRN", "");
+    pio_init();
+    EXPECT_FALSE(pio_rotor(1, 90, 0));
+    EXPECT_EQ(files.read("LPT1.PRN"), "");
+}
+
+/// The pixels that a printer would blacken, turned back. Empty if the dump is not exactly of that form.
+std::vector<bool> decode(std::string_view dump, std::string_view set_up, std::string_view pass)
+{
+    core::byte_reader printer(dump);
+    std::vector<bool> dots(static_cast<std::size_t>(xmax + 1) * (ymax + 1));
+    bool well_formed = printer.take(set_up.size()) == set_up;
+    for (int x = 0; x < xmax; x += 8) {
+        well_formed &= printer.take(pass.size()) == pass;
+        for (int y = ymax; y >= 0; --y)
+            for (int pins = printer.u8(), pin = 0; pin < 8; ++pin)
+                dots[y * (xmax + 1) + x + pin] = (pins & 0x80 >> pin) != 0;
+        well_formed &= printer.take(2) == "\r\n";
+    }
+    return well_formed && printer.take(2) == "\xFF" ? dots : std::vector<bool>{};
+}
+
+TEST_F(pio, a_dump_decodes_into_the_picture_that_was_drawn)
+{
+    const struct {
+        adapter_kind adapter;
+        bool svga;
+        int printer_type;
+        std::string set_up;
+        std::string pass;
+    } cases[] = {
+        {adapter_kind::vga, false, 0, "\033A\x08", "\033*\x00\xE0\x01"s},
+        {adapter_kind::vga, true, 0, "\033A\x08", "\033*\x04\x58\x02"},
+        {adapter_kind::ega, false, 0, "\033A\x08", "\033*\x00\x5E\x01"s},
+        {adapter_kind::vga, false, 1, "\033*r0A\033*t75R\033*r639S", "\033*b480W"},
+        {adapter_kind::vga, true, 7, "\033*r0A\033*t100R\033*r799S", "\033*b600W"},
+    };
+    for (const auto& test : cases) {
+        set_adapter(test.adapter);
+        if (test.svga)
+            patch_driver(0x6A);
+        auto picture = initgraph();
+        picture.line(0, 0, xmax, ymax);
+        picture.setcolor(color::darkgray);
+        picture.circle(200, 100, 90);
+        picture.outtextxy(3, ymax - 7, "JO62QM");
+
+        files.remove("LPT1.PRN");
+        ASSERT_TRUE(pio_print_screen(1, test.printer_type));
+        const auto& drawn = platform::video().graphics->pixels;
+        EXPECT_TRUE(decode(files.read("LPT1.PRN"), test.set_up, test.pass) ==
+                    std::vector<bool>(drawn.begin(), drawn.end()))
+            << &test - cases;
+    }
+}
+
+TEST_F(pio, other_adapters_send_nothing)
+{
+    set_adapter(adapter_kind::hercules);
+    EXPECT_TRUE(pio_print_screen(1, 0));
+    EXPECT_FALSE(files.exists("LPT1.PRN"));
+}
+
+TEST_F(pio, a_dump_that_was_not_written_whole_has_failed)
+{
+    const auto picture = initgraph();
+    disk.fail_once(support::fake_disk::call::write);
+    EXPECT_FALSE(pio_print_screen(1, 0));
+
+    const scoped_variable lpt1("TARVOLIN_LPT1", "/dev/full");
+    EXPECT_FALSE(pio_print_screen(1, 0));
+}
+
+/// LPT1 is a pipe, and the test is the printer at its far end.
+class slow_printer : public support::pc_test, public platform::timer {
+protected:
+    slow_printer()
+    {
+        mkfifo("PRINTER", 0600);
+        far_end = open("PRINTER", O_RDONLY | O_NONBLOCK);
+        platform::pc().clock = this;
+    }
+    ~slow_printer() override { close(far_end); }
+
+    std::chrono::milliseconds wall_time() const override { return waited; }
+    std::chrono::milliseconds monotonic_time() const override { return waited; }
+    void sleep(std::chrono::milliseconds /*duration*/) override
+    {
+        waited += std::chrono::seconds(1);
+        each_second();
+    }
+
+    const scoped_variable lpt1{"TARVOLIN_LPT1", "PRINTER"};
+    const std::string long_job = std::string(std::size_t{2} << 20, 'x');
+    int far_end;
+    std::chrono::milliseconds waited{};
+    std::function<void()> each_second = [] {};
+};
+
+TEST_F(slow_printer, is_waited_for_as_long_as_it_takes_bytes)
+{
+    std::string printed;
+    each_second = [&] {
+        std::array<char, 4096> bytes;
+        for (ssize_t count = 0; (count = read(far_end, bytes.data(), bytes.size())) > 0;)
+            printed.append(bytes.data(), count);
+    };
+    EXPECT_TRUE(pio_out(1, long_job));
+    each_second();
+    EXPECT_EQ(printed.size(), long_job.size());
+}
+
+TEST_F(slow_printer, is_given_up_when_it_does_not_answer)
+{
+    EXPECT_FALSE(pio_out(1, long_job));
+    EXPECT_EQ(waited, std::chrono::seconds(10));
+}
+
+TEST_F(slow_printer, may_go_away_in_the_middle_or_never_be_there)
+{
+    each_second = [&] { close(std::exchange(far_end, -1)); };
+    EXPECT_FALSE(pio_out(1, long_job));
+    EXPECT_FALSE(pio_out(1, "x"));
+    EXPECT_EQ(waited, std::chrono::seconds(1));
+}
+
+} // namespace
+} // namespace services

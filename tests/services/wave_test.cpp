@@ -1,0 +1,96 @@
+#include "services/wave.h"
+#include "support/pc_test.h"
+#include "support/sample_wave.h"
+#include "support/scoped_variable.h"
+
+namespace services {
+namespace {
+
+using namespace std::chrono_literals;
+using support::wave_file;
+using wave = support::pc_test;
+
+TEST_F(wave, samples_become_pulses_and_slow_ones_are_held_for_two_ticks)
+{
+    const struct {
+        std::uint32_t rate;
+        int period;
+        std::vector<std::uint16_t> pulses;
+    } cases[] = {
+        {8000, 74, {0, 0, 37, 37, 74, 74}},
+        {11025, 54, {0, 0, 27, 27, 54, 54}},
+        {22050, 54, {0, 27, 54}},
+        {20000, 59, {0, 29, 59}},
+        {44100, 27, {0, 13, 27}},
+        {65536 + 2000, 298, {1, 1, 149, 149, 298, 298}},
+        {10, 59659, {233, 233, 29829, 29829, 59659, 59659}},
+    };
+    for (const auto& test : cases) {
+        files.write("A.WAV", wave_file(test.rate, {"\x00\x7F\xFF", 3}) + "LIST");
+        play_whole_wave("A.WAV");
+        ASSERT_EQ(waves.size(), 1U) << test.rate;
+        EXPECT_EQ(waves.back().period, test.period);
+        EXPECT_EQ(waves.back().pulses, test.pulses);
+        waves.clear();
+    }
+}
+
+TEST_F(wave, an_unsuitable_file_is_refused)
+{
+    const auto good = wave_file(8000, "abc");
+    const auto spoilt_at = [&](std::size_t offset) { return std::string(good).replace(offset, 1, "?"); };
+    const std::string cases[] = {
+        "",
+        good.substr(0, 43),
+        spoilt_at(0),
+        spoilt_at(8),
+        spoilt_at(12),
+        std::string(good).insert(36, 2, '\0'),
+        wave_file(0, "abc"),
+        wave_file(65536, "abc"),
+        wave_file(9, "abc"),
+    };
+    for (const auto& contents : cases) {
+        files.write("A.WAV", contents);
+        EXPECT_FALSE(playwave("A.WAV")) << &contents - cases;
+    }
+    EXPECT_FALSE(playwave("MISSING.WAV"));
+
+    files.write("A.WAV", good);
+    const support::scoped_variable windows("windir", "C:\\WINDOWS");
+    EXPECT_FALSE(playwave("A.WAV"));
+    EXPECT_THAT(waves, IsEmpty());
+}
+
+TEST_F(wave, no_more_is_played_than_the_file_and_the_memory_hold)
+{
+    for (const auto& [held, played] : {std::pair(0, 0), std::pair(100, 100), std::pair(700'000, 655'360)}) {
+        files.write("A.WAV", wave_file(22050, std::string(held, 'x')).replace(40, 4, "\xFF\xFF\xFF\xFF"));
+        ASSERT_TRUE(playwave("A.WAV"));
+        EXPECT_EQ(std::ssize(waves.back().pulses), played);
+        EXPECT_EQ(play_end(), played == 0);
+        end_wave();
+        EXPECT_TRUE(play_end());
+    }
+}
+
+TEST_F(wave, the_clock_goes_on_and_keys_are_kept_while_it_plays)
+{
+    files.write("A.WAV", wave_file(22050, std::string(66'300, 'x')));
+    type("k");
+    play_whole_wave("A.WAV");
+    EXPECT_EQ(platform::now().second, 3);
+    EXPECT_EQ(platform::read_key(0ms), platform::character_key('k'));
+}
+
+TEST_F(wave, the_stations_own_sounds_play)
+{
+    for (const auto* name : {"SUCCESS.WAV", "DUPE.WAV", "ALARM.WAV"}) {
+        files.install(name);
+        play_whole_wave(name);
+    }
+    EXPECT_EQ(waves.size(), 3U);
+}
+
+} // namespace
+} // namespace services
