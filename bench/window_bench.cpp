@@ -30,8 +30,8 @@ double idle_percent()
     station.files.write("LASTCONT.QX", "\\LOGS\\SAMPLE\\SAMPLE.DES");
     support::window_session logger({"./tarvolin"});
     require(logger.wait_for("Callsign"), "starting the logger");
-    logger.press("Return D");
-    require(logger.wait_for(" D "), "reaching the entry line");
+    logger.press("Return Q Q");
+    require(logger.wait_for(" QQ"), "reaching the entry line");
 
     const double before = processor_ms(logger.shell().process_id());
     const double waited = time_ms([] { std::this_thread::sleep_for(std::chrono::seconds(5)); });

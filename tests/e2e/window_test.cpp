@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "support/programs.h"
+#include "support/sample_log.h"
 #include "support/window_session.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +150,32 @@ TEST_F(in_a_window, term_ends_the_program_but_not_within_a_write)
     probe.press("B W");
     EXPECT_EQ(probe.shell().wait_for_exit(), killed_by(SIGTERM));
     EXPECT_EQ(files.read("SAVED.TXT"), "whole");
+}
+
+TEST(the_logger_in_a_window, logs_a_qso_shows_it_on_the_map_and_says_goodbye_when_closed)
+{
+    const station_directory files;
+    install_station(files);
+    files.write("LASTCONT.QX", "\\LOGS\\SAMPLE\\SAMPLE.DES");
+    window_session logger({"./tarvolin"});
+    ASSERT_TRUE(logger.wait_for("Callsign"));
+
+    logger.press("Return");
+    logger.type("dl9xyz/p 59017 jo62qm");
+    logger.press("Return");
+    ASSERT_TRUE(logger.wait_for("328 km"));
+    logger.press("F4");
+    ASSERT_TRUE(logger.shell().wait_until([&] { return logger.pixel(0, 0) != black; }));
+    logger.press("space Return");
+    ASSERT_TRUE(logger.wait_for("│DL9XYZ/P"));
+
+    const auto saved = log_in(files.read("LOGS/SAMPLE/SAMPLE01.CNT")).qsos.back();
+    EXPECT_STREQ(saved.locator.c_str(), "JO62QM");
+    EXPECT_EQ(saved.points, 328);
+
+    logger.close();
+    EXPECT_EQ(logger.shell().wait_for_exit(), 0);
+    EXPECT_THAT(logger.shell().screen.text(), testing::ContainsRegex("Start logging.*Tarvolin"));
 }
 
 TEST(without_a_window, a_stale_display_leads_to_the_terminal_unless_the_window_was_asked_for)
