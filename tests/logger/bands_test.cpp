@@ -1,0 +1,76 @@
+#include "logger/logger_test.h"
+
+namespace logger {
+namespace {
+
+class bands : public logger_test {
+protected:
+    std::string band() const { return field(62, 4, 18); }
+};
+
+TEST_F(bands, each_keeps_its_own_log_mode_and_half_typed_qso)
+{
+    configure("QSOMODE=cw");
+    install_log({{"DL1ABC", "JO62QM"}, {"G4XYZ", "IO91AA"}});
+    start_logging();
+    press(key::f7);
+    type("OE3XY JN88AA 1230 ?G*\rdl1");
+    const auto left = screen.text();
+
+    press(key::ctrl_down);
+    EXPECT_EQ(band(), "[1.3 GHz]");
+    EXPECT_EQ(field(1, 4, 60), "DL1");
+    EXPECT_EQ(screen.at(66, 0, 3) + screen.at(28, 2, 7), " CW599 001");
+    log_qso("abc 599001 JO62QM");
+    EXPECT_EQ(on_disk(second_band).h.points, km("JO62QM"));
+
+    type("dl1");
+    press(key::ctrl_up);
+    EXPECT_EQ(screen.text(), left);
+    press(key::ctrl_up);
+    EXPECT_THAT(listed(), ElementsAre("DL1ABC"));
+}
+
+TEST_F(bands, a_complete_qso_must_be_saved_first)
+{
+    start_logging();
+    type("DL1ABC 59001 JO62QM\r");
+    for (const auto pressed : {key::f6, key::ctrl_up, key::ctrl_down}) {
+        press(pressed);
+        dismiss("The actual QSO has not been saved!");
+        EXPECT_EQ(band(), "[144 MHz]");
+    }
+    type("\r");
+    press(key::f6);
+    press(key::up);
+    type("\r");
+    EXPECT_EQ(band(), "[1.3 GHz]");
+}
+
+TEST_F(bands, with_only_one_there_is_no_choice)
+{
+    files.remove(second_band);
+    start_logging();
+    const auto before = screen.text();
+    press(key::f6);
+    EXPECT_EQ(screen.text(), before);
+}
+
+TEST_F(bands, one_whose_file_was_away_when_it_was_chosen_loses_no_record)
+{
+    install_log({{"DL1ABC", "JO62QM"}}, second_band);
+    start_logging();
+    files.remove(second_band);
+    press(key::ctrl_down);
+    EXPECT_THAT(listed(), IsEmpty());
+    log_qso("DL1ABC 59001 JO62QM");
+    dismiss("TEST03.CNT cannot be written!");
+
+    install_log({{"DL1ABC", "JO62QM"}}, second_band);
+    type("\r");
+    EXPECT_EQ(files.read(second_band),
+              support::file_of(support::sample_log({{"DL1ABC", "JO62QM"}, {"DL1ABC", "JO62QM"}})));
+}
+
+} // namespace
+} // namespace logger

@@ -1,0 +1,138 @@
+#include "core/log_format.h"
+#include "logger/logger_test.h"
+#include "logger/settings.h"
+#include "platform/files.h"
+
+namespace logger {
+namespace {
+
+class start_up : public logger_test {
+protected:
+    void expect_fatal_error(std::string_view text, const platform::arguments& words = {})
+    {
+        launch(words);
+        EXPECT_THAT(screen.row(6), HasSubstr("fatal error"));
+        dismiss(text);
+        EXPECT_EQ(exit_code, 1);
+        EXPECT_FALSE(screen_is_taken());
+        EXPECT_THAT(output(), HasSubstr(text));
+    }
+};
+
+TEST_F(start_up, reports_the_pc_and_ends_in_order)
+{
+    configure("SVGA=0x6A");
+    const auto blocks = core::alloc_cnt();
+    start_logging();
+    EXPECT_THAT(output(), HasSubstr("\nTarvolin v1.60, 960611\n"));
+    EXPECT_THAT(output(), testing::EndsWith("Booting...\nVGA, 800x600-Mode 0x6A\nOS: DOS\n\n\nLPT1: 0378\n"
+                                            "LPT2: Not found!\nLPT3: Not found!\n\nStart logging...\n"));
+    press(key::alt_x);
+    type("n");
+    press(key::alt_x);
+    dismiss("Are you sure?");
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_FALSE(screen_is_taken());
+    EXPECT_EQ(core::alloc_cnt(), blocks);
+}
+
+TEST_F(start_up, the_command_line_names_another_contest_and_leaves_out_the_map)
+{
+    files.install("EU_MAP.QX");
+    files.write("LOGS/OTHER.DES", "23 cm = TEST03");
+    start_logging({"test", "-xyz", "LOGS/other", "-nomap", "-NoBase"});
+    EXPECT_THAT(screen.row(4), HasSubstr("[23 cm]"));
+    EXPECT_FALSE(files.exists("EU_MAP.FST"));
+
+    start_logging();
+    EXPECT_TRUE(files.exists("EU_MAP.FST"));
+}
+
+TEST_F(start_up, settings_have_defaults_and_limits)
+{
+    files.write("CONFIG.QX", "QSOMODE=FM\nTNC_PORT=2\nTNC_CHANNELS=7\nBANNERTEXT=" + std::string(90, 'x'));
+    const auto config = read_config_file({}).value();
+    EXPECT_EQ(config.qso_mode, mode::ssb);
+    EXPECT_EQ(config.do_sound, sound_mode::wav);
+    EXPECT_EQ(config.inact_time, 5);
+    EXPECT_EQ(config.scroll_text.size(), 80);
+    EXPECT_EQ(config.tnc.tnc_port, "2");
+    EXPECT_EQ(config.tnc.tnc_channels, 7);
+    EXPECT_EQ(config.tnc.tnc_tx_buf, 50);
+}
+
+TEST_F(start_up, fails_without_its_two_files)
+{
+    for (const std::string file : {"CONFIG.QX", "LASTCONT.QX"}) {
+        files.remove(file);
+        launch({"LOGS/TEST"});
+        EXPECT_EQ(exit_code, 1);
+        EXPECT_THAT(output(), HasSubstr("\n" + file + " not found, please run RESOLVA.EXE!\n\n"));
+    }
+}
+
+TEST_F(start_up, fails_without_a_contest_to_log)
+{
+    expect_fatal_error("NONE.DES not found - please run RESOLVA.EXE!", {"none"});
+
+    files.write(first_band, "no contest file");
+    start_logging();
+    EXPECT_THAT(screen.row(4), HasSubstr("[1.3 GHz]"));
+
+    files.remove(second_band);
+    expect_fatal_error("No band has a contest file");
+
+    files.write("LASTCONT.QX", "\r\n");
+    expect_fatal_error("No filename given, please run RESOLVA.EXE!");
+}
+
+TEST_F(start_up, keeps_off_a_band_that_another_logger_has)
+{
+    const auto claim = platform::file_claim::take(second_band);
+    expect_fatal_error("TEST.DES is in use by another logger!");
+}
+
+TEST_F(start_up, warns_of_an_own_locator_that_is_none)
+{
+    for (const std::string ownloc : {"", "JO3", "ZZ99ZZ"}) {
+        files.write(first_band, core::log_bytes({.ownloc = ownloc}, {}));
+        launch();
+        dismiss("Own locator \"" + ownloc + "\" is invalid");
+        type("\r");
+        log_qso("DL1ABC 59001 2QM 62QM JO62QM");
+        EXPECT_EQ(on_disk().qsos.size(), 1);
+    }
+
+    files.write(first_band, core::log_bytes({.ownloc = "jo31ab"}, {}));
+    start_logging();
+    type("2CD\r");
+    EXPECT_EQ(locator_field(), "JO32CD");
+}
+
+TEST_F(start_up, mends_what_a_crash_has_left_on_any_band)
+{
+    std::vector<support::worked> stations{{"DL1ABC", "JO62QM"}};
+    const auto stale_header = support::sample_log(stations).h;
+    stations.push_back({"G4XYZ", "IO70AA"});
+    const auto log = support::sample_log(stations);
+    const std::string torn_record(30, 'x');
+    auto wrong_points = log.h;
+    ++wrong_points.points;
+    files.write(first_band, core::log_bytes(stale_header, log.qsos) + torn_record);
+    files.write(second_band, core::log_bytes(wrong_points, log.qsos));
+
+    start_logging();
+    EXPECT_EQ(on_disk().h, log.h);
+    EXPECT_EQ(on_disk(second_band).h, log.h);
+
+    log_qso("OE3XY 59001 JN78DD");
+    stations.push_back({"OE3XY", "JN78DD"});
+    EXPECT_EQ(files.read(first_band), support::file_of(support::sample_log(stations)));
+
+    const int writes = disk.writes();
+    start_logging();
+    EXPECT_EQ(disk.writes(), writes);
+}
+
+} // namespace
+} // namespace logger
