@@ -21,6 +21,7 @@ private:
     bool complete_ = true;
 
 public:
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name that is being declared.
 #define FROM_SDL(name) decltype(&SDL_##name) name = reinterpret_cast<decltype(name)>(find("SDL_" #name))
     FROM_SDL(GetError);
     FROM_SDL(InitSubSystem);
