@@ -1,0 +1,76 @@
+#include "output_test.h"
+
+namespace evaluation {
+namespace {
+
+using testing::StartsWith;
+
+class exports : public output_test {
+protected:
+    enum format { sdf, csv };
+
+    void export_as(format wanted, const std::string& name)
+    {
+        choose("Import/Export...");
+        pick(wanted);
+        type(name + '\r');
+    }
+};
+
+TEST_F(exports, each_delimiter_of_the_menu_reaches_the_file)
+{
+    const struct {
+        format wanted;
+        int row;
+        const char* typed;
+        const char* start;
+    } cases[] = {
+        {sdf, 0, "", "   1:15:00:OE1AAA "}, {csv, 0, "", "Nummer;Std;"},   {csv, 1, "", "Nummer\tStd\t"},
+        {csv, 2, "", "Nummer Std "},        {csv, 3, "", "Nummer  Std M"}, {csv, 4, "t\r", "NummertStdt"},
+        {csv, 4, "T\r", "Nummer\tStd\t"},
+    };
+    for (const auto& [wanted, row, typed, start] : cases) {
+        export_as(wanted, "");
+        pick(row);
+        type(typed);
+        EXPECT_THAT(files.read(wanted == sdf ? "LOGS/TEST01.SDF" : "LOGS/TEST01.CSV"), StartsWith(start));
+        EXPECT_THAT(screen.text(), Not(HasSubstr("Export contest")));
+    }
+}
+
+TEST_F(exports, a_long_path_with_a_dot_scrolls_inside_the_window_and_keeps_its_directory)
+{
+    const std::string folder = "contests.2024/region-1-vhf-in-september/";
+    files.write(folder + "SEP.DES", "144 MHz = SEP01.CNT\n");
+    files.write(folder + "SEP01.CNT", files.read("LOGS/TEST01.CNT"));
+    start_resolva({files.path(folder + "SEP.DES")});
+    choose("Import/Export...");
+    pick(csv);
+    EXPECT_EQ(screen.at(40, 5, 31), "█ ◄hf-in-september/SEP01.CSV  █");
+    type("\r\r");
+    EXPECT_THAT(files.read(folder + "SEP01.CSV"), HasSubstr("3;02;15;G3CCC; 59003; 59 001;IO91WM;"));
+}
+
+TEST_F(exports, a_cancelled_or_failed_export_leaves_the_earlier_file)
+{
+    files.write("LOGS/TEST01.CSV", "earlier");
+    export_as(csv, "");
+    type("\x1B");
+    export_as(csv, "");
+    pick(4);
+    type("\r");
+
+    export_as(csv, "");
+    disk.fail_once(support::fake_disk::call::sync);
+    pick(0);
+    acknowledge("Error", "TEST01.CSV cannot be written!");
+    EXPECT_EQ(files.read("LOGS/TEST01.CSV"), "earlier");
+
+    export_as(csv, "\\nowhere\\log.csv");
+    acknowledge("Error", "File \\NOWHERE\\LOG.CSV cannot be opened!");
+    export_as(sdf, "logs\\test01.cnt");
+    acknowledge("Error", "TEST01.CNT belongs to the contest!");
+}
+
+} // namespace
+} // namespace evaluation
