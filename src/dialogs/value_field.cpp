@@ -10,13 +10,14 @@ void add_value_field(form& dialog, field place, std::function<std::string()> sho
                      std::function<void(const std::string&)> store)
 {
     place.mode |= edit::tab_leaves;
-    show_field({place.x, place.y, place.maxlen + 1}, menuinvcol, shown());
-    dialog.add_stop([place, text_of = std::move(shown), take = std::move(store)] {
+    const field block{place.x, place.y, place.maxlen + 1};
+    show_field(block, menuinvcol, shown());
+    dialog.add_stop([place, block, text_of = std::move(shown), take = std::move(store)] {
         auto text = text_of();
         const auto result = input_string(place, menuinvcol, text);
         if (result != edit_result::esc)
             take(text);
-        show_field(place, menuinvcol, text_of());
+        show_field(block, menuinvcol, text_of());
         return result;
     });
 }

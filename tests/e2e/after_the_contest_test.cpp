@@ -39,12 +39,14 @@ protected:
     void enter(const std::string& text, std::string_view next)
     {
         resolva->type(text + '\r');
-        ASSERT_TRUE(resolva->wait_for(next));
+        // Once one step has gone wrong, the others would only use up their patience.
+        ASSERT_TRUE(HasFailure() || resolva->wait_for(next)) << next;
     }
 
     std::string file_once_written(const std::string& name, const std::string& ending)
     {
-        EXPECT_TRUE(resolva->wait_until([&] { return files.read(name).ends_with(ending); })) << name;
+        EXPECT_TRUE(HasFailure() || resolva->wait_until([&] { return files.read(name).ends_with(ending); }))
+            << name;
         return files.read(name);
     }
 
