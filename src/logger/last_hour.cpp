@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "services/dvideo.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace logger {
@@ -19,12 +20,12 @@ constexpr int row = 7;
 core::tally last_hour(std::span<const core::qso> qsos, const platform::date_time& clock)
 {
     const int previous_hour = (clock.hour + core::hours_per_day - 1) % core::hours_per_day;
+    const auto is_recent = [&](const core::qso& contact) {
+        return contact.hour == clock.hour || (contact.hour == previous_hour && contact.min > clock.minute);
+    };
     core::tally recent;
-    for (auto contact = qsos.rbegin(); contact != qsos.rend(); ++contact) {
-        if (contact->hour != clock.hour && (contact->hour != previous_hour || contact->min <= clock.minute))
-            break;
+    for (auto contact = qsos.rbegin(); contact != qsos.rend() && is_recent(*contact); ++contact)
         recent.add(*contact);
-    }
     return recent;
 }
 
