@@ -23,6 +23,12 @@ void beep()
     platform::sound(100, 50);
 }
 
+/// What is typed goes into text files, where these would end the text, its line or the file.
+bool is_storable(char character)
+{
+    return character != '\0' && character != '\n' && character != core::end_of_text_file;
+}
+
 class line_editor {
 public:
     line_editor(const field& place, attribute col, std::string& text)
@@ -119,7 +125,7 @@ private:
             character = '/';
         if (has(edit::upper_case))
             character = core::upper(character);
-        if (character == '\0' || (has(edit::digits) && !core::is_digit(character)))
+        if (!is_storable(character) || (has(edit::digits) && !core::is_digit(character)))
             return std::nullopt;
 
         if (untouched_) {

@@ -40,6 +40,7 @@ TEST_F(editing, keys_edit_the_text_as_the_mode_says)
     } cases[] = {
         {0, "X\r", "X", enter},
         {0, "!X\r", "X", enter},
+        {0, "\x1A\n\r", "ABC", enter},
         {0, "<X\r", "ABX", enter},
         {edit::insert, "<X\r", "ABXC", enter},
         {0, "<^X\x1B", "ABXC", esc},
