@@ -1,6 +1,7 @@
 #include "platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,11 @@ bool disk_drive::rename(const std::string& from, const std::string& to)
 bool disk_drive::remove(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
+}
+
+bool disk_drive::make_directory(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0777) == 0;
 }
 
 void disk_drive::sync_directory(const std::string& path)

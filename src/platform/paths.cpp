@@ -128,8 +128,7 @@ bool change_directory(std::string_view path)
 bool make_directory(std::string_view path)
 {
     const auto directory = host_path(path);
-    std::error_code error;
-    if (!fs::create_directory(directory, error))
+    if (!pc().disk->make_directory(directory))
         return false;
     pc().disk->sync_directory(directory + "/..");
     return true;

@@ -86,6 +86,22 @@ TEST_F(host_files, a_claim_excludes_others_even_after_the_file_was_replaced)
     EXPECT_TRUE(file_claim::take("\\test.des"));
 }
 
+// The fuzzer types any path, and relies on this.
+TEST_F(host_files, nothing_changes_outside_the_directory_that_the_fake_disk_is_confined_to)
+{
+    files.write("in/MINE", "mine");
+    files.write("inn/OLD", "old");
+    disk.confine_to("in");
+    for (const auto& folder : {files.path("inn/"), std::string("in\\..\\inn\\")}) {
+        EXPECT_FALSE(save_file(folder + "OLD", "new") || append_file(folder + "NEW", "new"));
+        EXPECT_FALSE(remove_file(folder + "OLD") || remove_file(folder + "OLD" + '\0' + "/../../in/MINE"));
+        EXPECT_FALSE(rename_file(folder + "OLD", "in/NEW") || rename_file("in/MINE", folder + "NEW"));
+        EXPECT_FALSE(make_directory(folder + "SUB"));
+    }
+    EXPECT_THAT(files.names("inn"), ElementsAre("OLD"));
+    EXPECT_TRUE(make_directory("in/SUB") && save_file("in/SUB/NEW", "new"));
+}
+
 TEST_F(host_files, searches_ignore_case_and_skip_what_is_hidden)
 {
     for (const auto* name : {"A.DES", "long name.des", ".hidden.des", "B.CNT", "README", "sub.des/C.DES"})

@@ -1,6 +1,10 @@
 #include "support/fake_disk.h"
 
+#include <filesystem>
+
 namespace support {
+
+namespace fs = std::filesystem;
 
 void fake_disk::fail_once(call kind, int skipped)
 {
@@ -20,6 +24,21 @@ void fake_disk::mend()
     failing_.reset();
 }
 
+void fake_disk::confine_to(const std::string& directory)
+{
+    confines_ = fs::canonical(directory) / "";
+}
+
+bool fake_disk::may_change(const std::string& path) const
+{
+    if (confines_.empty())
+        return true;
+    // The host reads a path only up to its first NUL.
+    std::error_code error;
+    const auto real = fs::weakly_canonical(fs::current_path() / path.c_str(), error);
+    return !error && real.string().starts_with(confines_);
+}
+
 bool fake_disk::fails(call kind)
 {
     if ((failing_ != kind && failing_ != call::any) || skipped_-- > 0)
@@ -32,7 +51,7 @@ bool fake_disk::fails(call kind)
 
 int fake_disk::open(const std::string& path, int flags)
 {
-    return fails(call::open) ? -1 : disk_drive::open(path, flags);
+    return fails(call::open) || !may_change(path) ? -1 : disk_drive::open(path, flags);
 }
 
 bool fake_disk::write(int descriptor, std::int64_t offset, std::string_view bytes)
@@ -62,12 +81,17 @@ bool fake_disk::sync(int /*descriptor*/)
 
 bool fake_disk::rename(const std::string& from, const std::string& to)
 {
-    return !fails(call::rename) && disk_drive::rename(from, to);
+    return !fails(call::rename) && may_change(from) && may_change(to) && disk_drive::rename(from, to);
 }
 
 bool fake_disk::remove(const std::string& path)
 {
-    return !fails(call::remove) && disk_drive::remove(path);
+    return !fails(call::remove) && may_change(path) && disk_drive::remove(path);
+}
+
+bool fake_disk::make_directory(const std::string& path)
+{
+    return may_change(path) && disk_drive::make_directory(path);
 }
 
 } // namespace support

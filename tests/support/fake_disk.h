@@ -17,6 +17,9 @@ public:
     void fail_from(call kind, int skipped = 0);
     void mend();
 
+    /// From now on nothing outside the directory can be written, created or removed.
+    void confine_to(const std::string& directory);
+
     /// Whether the failure asked for has happened.
     bool has_failed() const { return has_failed_; }
     /// Whether every write so far was followed by a sync.
@@ -29,11 +32,15 @@ public:
     bool sync(int descriptor) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
+    bool make_directory(const std::string& path) override;
     void sync_directory(const std::string& /*path*/) override {}
 
 private:
     bool fails(call kind);
+    bool may_change(const std::string& path) const;
 
+    /// A real path that ends in '/', or empty.
+    std::string confines_;
     std::optional<call> failing_;
     int skipped_ = 0;
     bool lasting_ = false;
