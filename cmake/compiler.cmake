@@ -14,6 +14,10 @@ if(TARVOLIN_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(TARVOLIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
