@@ -8,9 +8,18 @@
 namespace core {
 namespace {
 
+/// RESOLVA may run beside the logger. They take turns at a file, so neither meets a record without its
+/// header.
+std::optional<platform::file> in_turn(std::optional<platform::file> file)
+{
+    return file && file->lock(platform::file::lock_mode::wait) ? std::move(file) : std::nullopt;
+}
+
 std::optional<std::string> read_start(std::string_view filename, std::size_t count)
 {
-    const auto file = platform::file::open_for_reading(filename);
+    // A reader that was stopped in its turn would hold up the logger.
+    const platform::undisturbed reading;
+    const auto file = in_turn(platform::file::open_for_reading(filename));
     return file ? file->read(0, count) : std::nullopt;
 }
 
@@ -30,28 +39,33 @@ contest_info info_from(std::string_view filename, const std::optional<std::strin
 }
 
 /// Writes the record, which may be empty, and the header.
-bool store(std::string_view filename, const header& h, std::size_t offset, std::string_view record)
+bool store(platform::file& file, const header& h, std::size_t offset = header_size,
+           std::string_view record = "")
 {
-    const platform::undisturbed writing;
-    auto file = platform::file::open_for_update(filename);
-    if (!file)
-        return false;
-    const auto old_size = file->size();
-    const auto old_header = file->read(0, header_size);
-    const auto old_record = file->read(offset, record.size());
+    const auto old_size = file.size();
+    const auto old_header = file.read(0, header_size);
+    const auto old_record = file.read(offset, record.size());
     if (!old_header || !old_record || version_of(*old_header) != log_version::current || offset > old_size)
         return false;
 
     // Record first: if power fails between the two writes, the next start recounts the header.
-    if (file->write(offset, record) && file->write(0, log_bytes(h, {})) && file->sync())
+    if (file.write(offset, record) && file.write(0, log_bytes(h, {})) && file.sync())
         return true;
 
     // A failing disk may refuse some of this too; each step is still worth trying.
-    (void)file->write(offset, *old_record);
-    (void)file->truncate(old_size);
-    (void)file->write(0, *old_header);
-    (void)file->sync();
+    (void)file.write(offset, *old_record);
+    (void)file.truncate(old_size);
+    (void)file.write(0, *old_header);
+    (void)file.sync();
     return false;
+}
+
+/// Makes the change in one turn. False if it failed or the file can't be opened.
+bool update(std::string_view filename, const std::function<bool(platform::file&)>& change)
+{
+    const platform::undisturbed writing;
+    auto file = in_turn(platform::file::open_for_update(filename));
+    return file && change(*file);
 }
 
 } // namespace
@@ -104,22 +118,30 @@ bool repair_header(std::string_view filename, header& h, const load_counts& coun
     if (counts == load_counts{h.countries, h.unknown_pref, h.invalid})
         return true;
     error_log("open_contest_file()", "Adjusting header");
+    const auto as_read = h;
     h.countries = counts.countries;
     h.unknown_pref = counts.pref_not_found;
     h.invalid = counts.invalid;
-    return store_header(filename, h);
+    return update(filename, [&](platform::file& file) {
+        const auto present = file.read(0, header_size);
+        if (!present)
+            return false;
+        byte_reader bytes(*present);
+        return load_header(bytes) != as_read || store(file, h);
+    });
 }
 
 bool store_header(std::string_view filename, const header& h)
 {
-    return store(filename, h, header_size, "");
+    return update(filename, [&](platform::file& file) { return store(file, h); });
 }
 
 bool store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact)
 {
     byte_writer record;
     write_a_qso(contact, record);
-    return store(filename, h, header_size + index * record_size, record.bytes());
+    const auto offset = header_size + index * record_size;
+    return update(filename, [&](platform::file& file) { return store(file, h, offset, record.bytes()); });
 }
 
 platform::replace_result write_contest_file(std::string_view filename, const header& head,

@@ -34,6 +34,7 @@ enum class load_result { ok, unreadable, header_not_repaired };
                                             const progress& report = no_progress);
 
 /// Takes the counts into the header and, if they are news, into the file. False if that write failed.
+/// A header that a running logger has changed since `h` was read is the newer one, and stays.
 [[nodiscard]] bool repair_header(std::string_view filename, header& h, const load_counts& counts);
 
 /// Rewrites the header in place, synced. After a failure the old one is put back.

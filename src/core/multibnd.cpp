@@ -70,7 +70,8 @@ bool add_definition(contest& current, definition def)
     const auto line = format("%s = %s", def.band.c_str(), (is_beside ? name : def.fname).c_str());
 
     const auto old = platform::read_file(current.defname);
-    if (!old || line.size() > longest_line)
+    // What was taken for a definition may be a log, named by mistake. No text holds a NUL; every log does.
+    if (!old || old->find('\0') != std::string::npos || line.size() > longest_line)
         return false;
     auto text = old->substr(0, old->find(end_of_text_file));
     if (!text.empty() && !text.ends_with('\n'))

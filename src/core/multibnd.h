@@ -44,6 +44,7 @@ struct contest {
 std::optional<contest> load_definitions(std::string_view dname);
 
 /// Appends the band to the contest and its line to the .DES file. After a failure both are as they were.
+/// A file that is not text is never changed.
 [[nodiscard]] bool add_definition(contest& current, definition def);
 
 /// The logger's first pass over a band whose log holds only its countries: counts every record for its

@@ -145,9 +145,12 @@ bool remove_file(std::string_view path)
 std::optional<file_claim> file_claim::take(std::string_view path)
 {
     const auto claimed = real_path(path);
+    const auto lock_path = (claimed.parent_path() / ('.' + claimed.filename().string() + ".lock")).string();
     file_claim claim;
-    claim.lock_ = file::open_or_create(
-        (claimed.parent_path() / ('.' + claimed.filename().string() + ".lock")).string());
+    claim.lock_ = file::open_or_create(lock_path);
+    // One that another user left behind can't be written, but locks as well.
+    if (!claim.lock_)
+        claim.lock_ = file::open_for_reading(lock_path);
     if (claim.lock_ && !claim.lock_->lock(file::lock_mode::at_once))
         return std::nullopt;
     return claim;

@@ -90,6 +90,34 @@ TEST_F(contest_file, wrong_counters_are_repaired_and_a_failed_repair_is_said)
     EXPECT_EQ(files.read("TEST.CNT"), sound);
 }
 
+TEST_F(contest_file, a_repair_never_undoes_what_a_logger_has_saved_meanwhile)
+{
+    log.h.countries = 9;
+    files.write("TEST.CNT", file_of(log));
+    log.qsos.push_back({.nr = ++log.h.qso_cnt, .call = "G4XYZ"});
+
+    const auto save_meanwhile = [&](std::size_t done, std::size_t /*total*/) {
+        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back()));
+    };
+    EXPECT_EQ(open_contest_file("TEST.CNT", loaded, save_meanwhile), load_result::ok);
+    EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
+}
+
+TEST_F(contest_file, others_must_wait_between_a_record_and_its_header)
+{
+    struct : platform::disk_drive {
+        bool write(int descriptor, std::int64_t offset, std::string_view bytes) override
+        {
+            EXPECT_FALSE(
+                platform::file::open_for_reading("TEST.CNT")->lock(platform::file::lock_mode::at_once));
+            return disk_drive::write(descriptor, offset, bytes);
+        }
+    } watched;
+    platform::pc().disk = &watched;
+    EXPECT_TRUE(store_qso("TEST.CNT", log.h, 4, log.qsos[0]));
+    platform::pc().disk = &disk;
+}
+
 TEST_F(contest_file, a_record_without_a_number_counts_for_the_logger_only)
 {
     log.qsos[3].nr = 0;

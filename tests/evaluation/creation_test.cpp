@@ -117,6 +117,18 @@ TEST_F(creation, a_new_band_is_found_again_wherever_its_file_lies)
     EXPECT_THAT(screen.text(), Not(HasSubstr("Not found")));
 }
 
+TEST_F(creation, a_log_that_was_taken_for_a_definition_gets_no_band_line)
+{
+    install_contest({{"DL1ABC", "JO62QM"}});
+    const auto log = files.read("LOGS/TEST01.CNT");
+    start_resolva({"LOGS/TEST01.CNT"});
+    choose("New band...");
+    type("\r3\r\r\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("TEST01.CNT cannot be written!"));
+    EXPECT_EQ(files.read("LOGS/TEST01.CNT"), log);
+    EXPECT_THAT(files.names("LOGS"), ElementsAre("TEST.DES", "TEST01.CNT"));
+}
+
 TEST_F(creation, any_failed_write_of_a_band_is_said_and_changes_nothing)
 {
     for (int step = 0;; ++step) {

@@ -82,6 +82,8 @@ TEST_F(host_files, a_claim_excludes_others_even_after_the_file_was_replaced)
     auto claim = file_claim::take("TEST.DES");
     ASSERT_TRUE(claim && save_file("TEST.DES", "new"));
     EXPECT_FALSE(file_claim::take("\\test.des"));
+    disk.fail_from(call::open);
+    EXPECT_FALSE(file_claim::take("\\test.des")) << "for one who may not write the hidden file";
     claim.reset();
     EXPECT_TRUE(file_claim::take("\\test.des"));
 }
