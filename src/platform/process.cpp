@@ -53,6 +53,11 @@ bool print_has_failed()
     return std::ferror(pc().standard_output) != 0;
 }
 
+void outlive_reader()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void report_failure(std::string_view message)
 {
     release_screen();

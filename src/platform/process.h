@@ -24,6 +24,10 @@ std::optional<std::string> environment(const std::string& name);
 /// Whether anything printed so far was lost, on a full disk for one.
 bool print_has_failed();
 
+/// For a program whose result is a file: it goes on when nobody reads its output any more, as behind `|
+/// head`.
+void outlive_reader();
+
 /// One line on standard error. The screen is given back first, or the line would vanish with it.
 void report_failure(std::string_view message);
 

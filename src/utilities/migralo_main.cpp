@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv)
 {
+    platform::outlive_reader();
     return utilities::migralo(platform::start_program(argc, argv));
 }

@@ -71,6 +71,22 @@ TEST_F(utilities, voxlist_runs_through_in_a_pipe_and_others_can_read_its_table)
                                              "LOCATOR2= LOC_DATE2=0 LOCATOR3= LOC_DATE3=0\n");
 }
 
+TEST_F(utilities, the_files_are_written_although_nobody_reads_the_messages)
+{
+    files.write("X.CNT", log);
+    files.write("STATIONS.QX", sys_list({{"DL1ABC", "JO62QM", "Uwe"}}));
+    const std::pair<std::string, std::string> cases[] = {{"./voxlist -a X.CNT 940903 2m", "VOXLIST.BAK"},
+                                                         {"./tabulox X", "X.SDF"},
+                                                         {"./renovix", "X.DES"},
+                                                         {"./migralo", "STATIONS.DBF"}};
+    // The pipe's only reader is closed before the program starts.
+    const std::string into_a_dead_pipe = "mkfifo pipe; exec 3<>pipe >pipe 3<&-; rm pipe; exec ";
+    for (const auto& [command, result] : cases) {
+        EXPECT_EQ(run_command({"sh", "-c", into_a_dead_pipe + command}).status, 0) << command;
+        EXPECT_TRUE(files.exists(result)) << command;
+    }
+}
+
 TEST_F(utilities, voxlist_shows_a_page_for_each_key_on_a_terminal)
 {
     files.write("BIG.CNT", file_of(sample_log(many_stations(30))));
