@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace core {
@@ -15,7 +14,7 @@ namespace core {
 struct replacement {
     std::string name;
     std::string temporary;
-    std::string_view bytes;
+    std::string bytes;
 };
 
 /// The path of the file that could not be written; none if all went well.

@@ -6,8 +6,7 @@
 #include "platform/speaker.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
-#include "services/line_editor.h"
-#include "services/window.h"
+#include "services/prompt.h"
 #include "stationdb/key_list.h"
 #include "stationdb/record_panel.h"
 #include "stationdb/station_maps.h"
@@ -25,12 +24,18 @@ constexpr int refusal_milliseconds = 100;
 /// Empty for Esc.
 std::string get_search_str()
 {
-    const auto window = make_win({60, 4, 75, 6}, textcol);
-    dprint(61, 4, textcol, "Text");
-    std::string text;
-    const auto result = input_string({61, 5, 13, edit::upper_case}, invcol, text);
-    hide_cursor();
-    return result == edit_result::esc ? "" : text;
+    return ask_for_text({{60, 4, 75, 6}, {61, 4, "Text"}, {61, 5, 13, edit::upper_case}, textcol, invcol})
+        .value_or("");
+}
+
+std::string status_of(const index_set& indexes, bool german)
+{
+    const int call_cnt = static_cast<int>(indexes.calls.size());
+    const int multi_cnt = static_cast<int>(indexes.multis.size());
+    const int loc_cnt = static_cast<int>(indexes.locators.size());
+    return core::format(german ? "%d Calls/%d Multis/%d Locator in der Stationsdatenbank"
+                               : "%d calls/%d multis/%d locators in the database",
+                        call_cnt, multi_cnt, loc_cnt);
 }
 
 class browser {
@@ -48,7 +53,7 @@ public:
             show();
             switch (const key pressed = platform::read_key()) {
             case key::esc: return;
-            case key::f2: next_order(); break;
+            case key::f2: list_.next_order(); break;
             case key::f3: maps_.show_all(stations_); break;
             case key::f4: maps_.show_path(shown_); break;
             case key::ins: search(); break;
@@ -59,18 +64,13 @@ public:
     }
 
 private:
-    const station_index& index() const { return indexes_[sel_type]; }
-    int count(index_order order) const { return static_cast<int>(indexes_[order].size()); }
-
     void show()
     {
         const auto entry = list_.selected();
-        shown_ = entry ? stations_.station_of(*entry, index().kind()) : std::nullopt;
+        shown_ = entry ? stations_.station_of(*entry, list_.index().kind()) : std::nullopt;
         list_.paint();
         disp_record(shown_, setup_, countries_);
-        show_status(core::format(setup_.german ? "%d Calls/%d Multis/%d Locator in der Stationsdatenbank"
-                                               : "%d calls/%d multis/%d locators in the database",
-                                 count(by_call), count(by_multi), count(by_locator)));
+        show_status(status_of(indexes_, setup_.german));
         // Once is enough, or every step through the list would need an Enter.
         if (entry && !shown_ && !staleness_reported_)
             report_stale_index();
@@ -83,26 +83,10 @@ private:
                                       : "The index is out of date. Please reorganize!");
     }
 
-    void next_order()
-    {
-        for (std::size_t step = 1; step <= indexes_.size(); ++step) {
-            const auto order = static_cast<index_order>((sel_type + step) % indexes_.size());
-            if (!indexes_[order].empty()) {
-                sel_type = order;
-                list_ = key_list(index());
-                return;
-            }
-        }
-    }
-
     void search()
     {
-        const auto text = index().empty() ? "" : get_search_str();
-        if (text.empty())
-            return;
-        if (const auto found = index().search(text))
-            list_.jump_to(*found);
-        else if (sel_type != by_call)
+        const auto text = list_.index().empty() ? "" : get_search_str();
+        if (!text.empty() && !list_.jump_to(text) && !list_.lists_calls())
             platform::sound(refusal_hertz, refusal_milliseconds);
     }
 
@@ -126,22 +110,21 @@ private:
             write_error_box(core::program_file(core::station_table_name), setup_.german);
             return;
         }
-        std::string unwritten;
-        for (auto& each : indexes_)
-            if (!each.update(std::nullopt, entry->pos))
-                unwritten = each.path();
+        core::failed_file unwritten;
+        for (const auto update : {update_call_ndx, update_multi_ndx, update_loc_ndx})
+            if (const auto failed = update(std::nullopt, entry->pos, indexes_))
+                unwritten = failed;
         list_.close_gap();
-        if (!unwritten.empty())
-            write_error_box(unwritten, setup_.german);
+        if (unwritten)
+            write_error_box(*unwritten, setup_.german);
     }
 
     const settings& setup_;
     database& stations_;
     core::country_list countries_;
     station_maps maps_;
-    index_set indexes_{station_index(call_index), station_index(multi_index), station_index(loc_index)};
-    index_order sel_type = by_call;
-    key_list list_{index()};
+    index_set indexes_{load_call_index(), load_multi_index(), load_locator_index()};
+    key_list list_{indexes_};
     /// The record of the selected entry, if that is a true one.
     std::optional<core::callinfo> shown_;
     bool staleness_reported_ = false;

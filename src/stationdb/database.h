@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files.h"
-#include "stationdb/station_index.h"
+#include "stationdb/index_set.h"
 
 #include <functional>
 

@@ -11,7 +11,7 @@ void export_n0xyz_data(std::string_view /*fname*/) {}
 void update_database(std::string_view /*fname*/) {}
 void purge_call() {}
 void purge_qrb() {}
-void get_element(index_entry& /*elem*/, std::size_t /*nr*/, index_order /*type*/) {}
-void put_element(const index_entry& /*elem*/, std::size_t /*nr*/, index_order /*type*/) {}
+void get_element(index_entry& /*elem*/, std::size_t /*nr*/, int /*type*/) {}
+void put_element(const index_entry& /*elem*/, std::size_t /*nr*/, int /*type*/) {}
 
 } // namespace stationdb

@@ -22,11 +22,49 @@ int rows_kept_filled()
     return rows() - 2;
 }
 
+void disp_keys(const station_index& index, int first)
+{
+    dfill({1, 1, 13, rows()}, ' ', menucol);
+    const int shown = std::min(rows(), static_cast<int>(index.size()) - first);
+    for (int row = 0; row < shown; ++row)
+        dprint(1, row + 1, menucol, index[first + row].key);
+}
+
+void disp_calls(const index_set& indexes, int first)
+{
+    disp_keys(indexes.calls, first);
+}
+
+void disp_multis(const index_set& indexes, int first)
+{
+    disp_keys(indexes.multis, first);
+}
+
+void disp_locs(const index_set& indexes, int first)
+{
+    disp_keys(indexes.locators, first);
+}
+
+constexpr struct {
+    station_index index_set::*index;
+    void (*disp)(const index_set& indexes, int first);
+    std::optional<std::size_t> (*search)(std::string_view key, const index_set& indexes);
+} orders[] = {
+    {&index_set::calls, disp_calls, search_call},
+    {&index_set::multis, disp_multis, search_multi},
+    {&index_set::locators, disp_locs, search_loc},
+};
+
 } // namespace
+
+const station_index& key_list::index() const
+{
+    return indexes_.*orders[sel_type_].index;
+}
 
 std::optional<index_entry> key_list::selected() const
 {
-    return index_->empty() ? std::nullopt : std::optional((*index_)[select_]);
+    return index().empty() ? std::nullopt : std::optional(index()[select_]);
 }
 
 void key_list::move(key pressed)
@@ -48,10 +86,24 @@ void key_list::move(key pressed)
     first_ = std::clamp(first_, select_ - page, select_);
 }
 
-void key_list::jump_to(std::size_t number)
+void key_list::next_order()
 {
-    select_ = static_cast<int>(number);
+    for (std::size_t tried = 0; tried < std::size(orders); ++tried) {
+        sel_type_ = (sel_type_ + 1) % std::size(orders);
+        if (!index().empty())
+            break;
+    }
+    first_ = select_ = 0;
+}
+
+bool key_list::jump_to(std::string_view wanted)
+{
+    const auto found = orders[sel_type_].search(wanted, indexes_);
+    if (!found)
+        return false;
+    select_ = static_cast<int>(*found);
     first_ = std::max(std::min(select_ - rows_above_a_match, count() - rows_kept_filled()), 0);
+    return true;
 }
 
 void key_list::close_gap()
@@ -64,14 +116,12 @@ void key_list::close_gap()
 
 void key_list::paint() const
 {
-    const int mark = 1 + (index_->empty() ? 0 : select_ * rows() / count());
+    const int mark = 1 + (index().empty() ? 0 : select_ * rows() / count());
     dfill({0, 1, 0, rows()}, box::shade, menucol);
     dfill({0, mark, 0, mark}, box::full_block, menucol);
-    dfill({1, 1, 13, rows()}, ' ', menucol);
     dfill({14, 1, 14, rows()}, box::vertical, menucol);
 
-    for (int number = first_; number < std::min(first_ + rows(), count()); ++number)
-        dprint(1, number - first_ + 1, menucol, (*index_)[number].key);
+    orders[sel_type_].disp(indexes_, first_);
     const int bar = select_ - first_ + 1;
     dcolor({1, bar, 13, bar}, menuinvcol);
 }

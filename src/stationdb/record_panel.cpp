@@ -4,8 +4,8 @@
 #include "core/text.h"
 #include "services/dvideo.h"
 #include "stationdb/callinfo.h"
+#include "stationdb/index_set.h"
 #include "stationdb/qrv_bands.h"
-#include "stationdb/station_index.h"
 
 namespace stationdb {
 

@@ -57,68 +57,74 @@ bool is_rejected(const callinfo& station, const core::country_list& countries, b
     return yes_no_box(german ? "Frage" : "Warning", question);
 }
 
+void show_name(std::string_view name)
+{
+    dprint(48, counter_row, menucol, name);
+    platform::flush_screen();
+}
+
+void sort_index(station_index& index, std::string_view name)
+{
+    if (index.size() > 1)
+        show_name(name);
+    index.sort();
+}
+
 /// The database as it will be, in memory until it is complete.
 class new_database {
 public:
     new_database(const settings& setup, core::db_header head)
         : setup_(setup),
-          head_(head), indexes_{{{call_index, room()}, {multi_index, room()}, {loc_index, room()}}}
+          head_(head), indexes_{{call_index, room()}, {multi_index, room()}, {loc_index, room()}}
     {
         info_file_.put(core::info_file_head);
     }
 
-    std::size_t count(index_order order) const { return indexes_[order].size(); }
+    const index_set& indexes() const { return indexes_; }
+    std::size_t size() const { return indexes_.calls.size(); }
     bool has(const callinfo& station) const { return calls_.contains(station.call.c_str()); }
 
     /// False if the files can hold no more.
     bool add(const callinfo& station)
     {
         const auto pos = core::station_header_size + records_.bytes().size();
-        if (count(by_call) == most_stations || !core::write_entry(records_, info_file_, station))
+        if (size() == most_stations || !core::write_entry(records_, info_file_, station))
             return false;
         calls_.emplace(station.call.c_str());
-        for (auto& index : indexes_)
-            index.append(station, pos);
+        for (auto* index : {&indexes_.calls, &indexes_.multis, &indexes_.locators})
+            index->append(station, pos);
         return true;
     }
 
     void sort()
     {
         dprint(37, counter_row, menucol, setup_.german ? " Sortieren  " : " Sorting    ");
-        for (const auto order : {by_call, by_multi, by_locator}) {
-            if (count(order) > 1)
-                show_name(order);
-            indexes_[order].sort();
-        }
+        sort_index(indexes_.calls, "Calls");
+        sort_index(indexes_.multis, "Multis");
+        sort_index(indexes_.locators, locators_name());
     }
 
     core::failed_file save()
     {
         dprint(37, counter_row, menucol, setup_.german ? " Speichern  " : " Saving    ");
-        head_.rec_count = count(by_call);
-        const auto table = core::db_head_bytes(head_, core::station_fields) + records_.bytes();
+        head_.rec_count = size();
+        const auto& temporary = setup_.temporary;
         std::vector<core::replacement> files{
-            {core::station_table_name, setup_.temporary + ".DBF", table},
-            {core::station_info_name, setup_.temporary + ".NFO", info_file_.bytes()}};
-        std::array<std::string, std::tuple_size_v<index_set>> contents;
-        for (const auto order : {by_call, by_multi, by_locator}) {
-            show_name(order);
-            contents[order] = indexes_[order].file_contents();
-            files.push_back({indexes_[order].kind().file_name,
-                             setup_.temporary + ".DX" + std::to_string(order), contents[order]});
-        }
+            {core::station_table_name, temporary + ".DBF",
+             core::db_head_bytes(head_, core::station_fields) + records_.bytes()},
+            {core::station_info_name, temporary + ".NFO", info_file_.bytes()}};
+        show_name("Calls   ");
+        files.push_back(save_call_index(indexes_, temporary));
+        show_name("Multis");
+        files.push_back(save_multi_index(indexes_, temporary));
+        show_name(locators_name());
+        files.push_back(save_locator_index(indexes_, temporary));
         return core::swap_files(core::tv_path(), files);
     }
 
 private:
     std::size_t room() const { return std::min<std::size_t>(head_.rec_count, most_stations); }
-
-    void show_name(index_order order) const
-    {
-        const char* names[] = {"Calls   ", "Multis", setup_.german ? "Locator" : "Locators"};
-        dprint(48, counter_row, menucol, names[order]);
-        platform::flush_screen();
-    }
+    const char* locators_name() const { return setup_.german ? "Locator" : "Locators"; }
 
     const settings& setup_;
     core::db_header head_;
@@ -138,7 +144,7 @@ bool rebuild(const database& old, new_database& kept, std::uint16_t lowdate, boo
     window.report(done, total);
 
     const bool all_fit = old.each_station([&](const callinfo& station) {
-        dprintf(37, counter_row, menucol, "%5d/%5d", static_cast<int>(kept.count(by_call) + 1),
+        dprintf(37, counter_row, menucol, "%5d/%5d", static_cast<int>(kept.size() + 1),
                 static_cast<int>(total));
         const bool dropped = station.del != core::record_in_use || is_outdated(station, lowdate) ||
                              kept.has(station) || is_rejected(station, countries, german);
@@ -168,9 +174,9 @@ bool reorganisation(const settings& setup, std::uint16_t lowdate)
     if (!rebuild(*old, kept, lowdate, setup.german))
         return false;
 
-    const int call_cnt = static_cast<int>(kept.count(by_call));
-    const int multi_cnt = static_cast<int>(kept.count(by_multi));
-    const int loc_cnt = static_cast<int>(kept.count(by_locator));
+    const int call_cnt = static_cast<int>(kept.size());
+    const int multi_cnt = static_cast<int>(kept.indexes().multis.size());
+    const int loc_cnt = static_cast<int>(kept.indexes().locators.size());
     const int killed = static_cast<int>(old->head().rec_count) - call_cnt;
     ok_box("Status", core::format(setup.german ? "OK:%d  Entfernt:%d  Multis:%d  Locator:%d"
                                                : "OK:%d  Deleted:%d  Multis:%d  Locators:%d",

@@ -3,71 +3,18 @@
 #include "core/paths.h"
 #include "platform/files.h"
 
-#include <cstring>
 #include <utility>
 
 namespace stationdb {
 namespace {
 
-using core::callinfo;
-using optional_key = std::optional<std::string_view>;
-
 constexpr std::string_view index_file_head = "INDEX   ";
-constexpr std::size_t call_length = 12;
-constexpr std::size_t multi_length = 6;
-constexpr std::size_t locator_length = 6;
+
+} // namespace
 
 std::uint32_t pos_of(std::string_view entry)
 {
     return core::byte_reader(entry.substr(entry.size() - sizeof(index_entry::pos))).u32();
-}
-
-int by_key_and_pos(std::string_view one, std::string_view other, std::size_t key_length)
-{
-    if (const int order = std::strncmp(one.data(), other.data(), key_length); order != 0)
-        return order;
-    return (pos_of(one) > pos_of(other)) - (pos_of(one) < pos_of(other));
-}
-
-int cmp_call_ind(std::string_view one, std::string_view other)
-{
-    return std::strncmp(one.data(), other.data(), call_length);
-}
-
-int cmp_multi_ind(std::string_view one, std::string_view other)
-{
-    return by_key_and_pos(one, other, multi_length);
-}
-
-int cmp_locator_ind(std::string_view one, std::string_view other)
-{
-    return by_key_and_pos(one, other, locator_length);
-}
-
-optional_key call_key(const callinfo& station)
-{
-    return station.call.view();
-}
-
-optional_key multi_key(const callinfo& station)
-{
-    return station.multi.empty() ? optional_key{} : station.multi.view();
-}
-
-optional_key locator_key(const callinfo& station)
-{
-    return station.locator.size() < locator_length ? optional_key{} : locator_of(station);
-}
-
-} // namespace
-
-const index_kind call_index{"STATIONS.DEX", 12, cmp_call_ind, call_key};
-const index_kind multi_index{"MULTIS.DEX", 11, cmp_multi_ind, multi_key};
-const index_kind loc_index{"LOCATORS.DEX", 7, cmp_locator_ind, locator_key};
-
-std::string_view locator_of(const callinfo& station)
-{
-    return station.locator.view().substr(0, locator_length);
 }
 
 station_index::station_index(const index_kind& kind) : kind_(kind)
@@ -108,7 +55,7 @@ std::optional<std::size_t> station_index::search(std::string_view key) const
     return low < cnt_ && (*this)[low].key == key ? std::optional(low) : std::nullopt;
 }
 
-void station_index::append(const callinfo& station, std::uint32_t pos)
+void station_index::append(const core::callinfo& station, std::uint32_t pos)
 {
     const auto key = kind_.key_of(station);
     if (key && hmem_write(handle_, bytes_of({*key, pos}), cnt_ * kind_.entry_size()))
@@ -121,7 +68,7 @@ void station_index::sort()
         quicksort(handle_, 0, cnt_ - 1, kind_.entry_size(), kind_.fcmp);
 }
 
-bool station_index::update(const std::optional<index_entry>& new_entry, std::uint32_t pos)
+core::failed_file station_index::update(const std::optional<index_entry>& new_entry, std::uint32_t pos)
 {
     const auto old = entries();
     auto waiting = new_entry ? bytes_of(*new_entry) : std::string();
@@ -135,9 +82,14 @@ bool station_index::update(const std::optional<index_entry>& new_entry, std::uin
     }
     updated += waiting;
     if (updated.size() > most_stations * kind_.entry_size())
-        return false;
+        return path();
     assign(updated);
-    return platform::save_file(path(), file_contents());
+    return platform::save_file(path(), file_contents()) ? core::failed_file{} : path();
+}
+
+core::replacement station_index::as_file(std::string temporary) const
+{
+    return {kind_.file_name, std::move(temporary), file_contents()};
 }
 
 std::string station_index::path() const

@@ -3,6 +3,7 @@
 // The stations in sorted order. An index file is "INDEX   " and then its entries: a key filled up with NUL,
 // and the position of the record in STATIONS.DBF.
 
+#include "core/file_swap.h"
 #include "core/station_record.h"
 #include "stationdb/quicksort.h"
 
@@ -28,12 +29,8 @@ struct index_kind {
     std::size_t entry_size() const { return key_width + sizeof(index_entry::pos); }
 };
 
-extern const index_kind call_index;
-extern const index_kind multi_index;
-extern const index_kind loc_index;
-
-/// The station's present locator: the first six characters of its locators.
-std::string_view locator_of(const core::callinfo& station);
+/// The position in an entry, given as its bytes.
+std::uint32_t pos_of(std::string_view entry);
 
 /// An index in handle memory.
 class station_index {
@@ -59,13 +56,14 @@ public:
     void sort();
 
     /// Removes the entry of the record at `pos` (0 for none), sorts in the new one if there is one,
-    /// and replaces the file. False if the file stayed as it was.
-    [[nodiscard]] bool update(const std::optional<index_entry>& new_entry, std::uint32_t pos);
+    /// and replaces the file.
+    [[nodiscard]] core::failed_file update(const std::optional<index_entry>& new_entry, std::uint32_t pos);
 
-    std::string path() const;
-    std::string file_contents() const;
+    core::replacement as_file(std::string temporary) const;
 
 private:
+    std::string path() const;
+    std::string file_contents() const;
     std::string bytes_of(const index_entry& entry) const;
     std::string entries() const;
     void assign(std::string_view entries);
@@ -74,9 +72,5 @@ private:
     HMEM handle_ = 0;
     std::size_t cnt_ = 0;
 };
-
-/// The three indexes of the database, in the order in which the browser offers them.
-using index_set = std::array<station_index, 3>;
-enum index_order : std::size_t { by_call, by_multi, by_locator };
 
 } // namespace stationdb

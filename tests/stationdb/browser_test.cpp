@@ -169,11 +169,20 @@ TEST_F(browsing, a_match_is_shown_among_its_neighbours_and_a_miss_beeps_but_for_
     EXPECT_THAT(tones, ElementsAre(support::tone_heard{200, 100}));
 }
 
+TEST_F(browsing, a_call_that_was_stored_cut_is_found_when_typed_in_full)
+{
+    browse({{.call = "DL1ABC"}, {.call = "HB0/DL1ABC/MM"}});
+    search("HB0/DL1ABC/MM");
+    EXPECT_EQ(shown_call(), "HB0/DL1ABC/M");
+}
+
 TEST_F(browsing, f2_skips_an_empty_order)
 {
     browse({{.call = "G4ABC", .locator = "IO91WM"}});
     press(key::f2);
     EXPECT_EQ(listed(1), "IO91WM");
+    search("io91wm");
+    EXPECT_THAT(tones, IsEmpty());
     press(key::f2);
     EXPECT_EQ(listed(1), "G4ABC");
 }

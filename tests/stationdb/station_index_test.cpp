@@ -1,5 +1,5 @@
 #include "core/secmem.h"
-#include "stationdb/station_index.h"
+#include "stationdb/index_set.h"
 #include "support/pc_test.h"
 
 namespace stationdb {
@@ -57,12 +57,12 @@ TEST(handle_memory, the_sort_copes_with_equal_keys_and_keeps_to_its_range)
 
 TEST_F(indexes, only_whole_entries_are_loaded_and_no_more_than_can_be_counted)
 {
-    EXPECT_TRUE(station_index(call_index).empty());
+    EXPECT_TRUE(load_call_index().empty());
     const std::pair<std::size_t, std::size_t> cases[] = {
         {3, 0}, {8, 0}, {8 + 16 * 5 + 3, 5}, {2'000'000, 65535}};
     for (const auto& [bytes, entries] : cases) {
         files.write("STATIONS.DEX", std::string(bytes, 'x'));
-        EXPECT_EQ(station_index(call_index).size(), entries) << bytes;
+        EXPECT_EQ(load_call_index().size(), entries) << bytes;
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(indexes, equal_keys_sort_by_position_and_the_first_is_found)
     multis.append({.multi = "B10"}, 70000);
     multis.sort();
     EXPECT_EQ(listing(multis), "B10@70000 R01@423 R01@65793 ");
-    EXPECT_EQ(multis.file_contents().substr(0, 23), "INDEX   B10\0\0\0\0\0\0\0\0\x70\x11\x01\0"s);
+    EXPECT_EQ(multis.as_file("").bytes.substr(0, 23), "INDEX   B10\0\0\0\0\0\0\0\0\x70\x11\x01\0"s);
     EXPECT_EQ(multis.search("R01"), 1U);
     for (const char* absent : {"A", "R0", "R011", "Z"})
         EXPECT_EQ(multis.search(absent), std::nullopt) << absent;
@@ -94,11 +94,11 @@ TEST_F(indexes, an_update_removes_by_position_inserts_in_order_and_saves)
         {index_entry{"DA0A", 423}, 423, "DA0A@423 DL1ABC@257 OE3/DL1ABC/P@340 "},
         {std::nullopt, 340, "DA0A@423 DL1ABC@257 "},
     };
-    station_index calls(call_index);
+    auto calls = load_call_index();
     for (const auto& [added, removed, expected] : steps) {
-        ASSERT_TRUE(calls.update(added, removed));
+        ASSERT_EQ(calls.update(added, removed), std::nullopt);
         EXPECT_EQ(listing(calls), expected);
-        EXPECT_EQ(listing(station_index(call_index)), expected);
+        EXPECT_EQ(listing(load_call_index()), expected);
     }
 }
 
