@@ -7,8 +7,7 @@ namespace {
 
 constexpr std::size_t block_size = 32;
 constexpr std::size_t reserved_in_header = 20;
-/// The decimals, which no field has, and the reserved bytes.
-constexpr std::size_t rest_of_descriptor = 15;
+constexpr std::size_t reserved_in_descriptor = 14;
 constexpr std::uint8_t end_of_header = 0x0D;
 
 db_header shape_of(db_layout fields)
@@ -26,8 +25,9 @@ bool describes(byte_reader& file, const db_rec_def& field)
     const auto type = static_cast<char>(file.u8());
     file.u32();
     const auto len = file.u8();
-    file.take(rest_of_descriptor);
-    return name == field.name && type == field.type && len == field.len;
+    const auto decimals = file.u8();
+    file.take(reserved_in_descriptor);
+    return name == field.name && type == field.type && len == field.len && decimals == field.decimals;
 }
 
 } // namespace
@@ -50,13 +50,14 @@ std::string db_head_bytes(const db_header& head, db_layout fields)
     file.u32(head.rec_count);
     file.u16(head.header_len);
     file.u16(head.rec_len);
-    file.text("", reserved_in_header);
+    file.text(head.reserved, reserved_in_header);
     for (const auto& field : fields) {
         file.text(field.name);
         file.u8(static_cast<std::uint8_t>(field.type));
-        file.u32(0);
+        file.u32(field.address);
         file.u8(field.len);
-        file.text("", rest_of_descriptor);
+        file.u8(field.decimals);
+        file.text("", reserved_in_descriptor);
     }
     file.u8(end_of_header);
     return file.bytes();
@@ -72,7 +73,7 @@ std::optional<db_header> load_db_header(std::string_view file_contents, db_layou
     head.rec_count = file.u32();
     head.header_len = file.u16();
     head.rec_len = file.u16();
-    file.take(reserved_in_header);
+    head.reserved = file.take(reserved_in_header);
 
     const auto expected = shape_of(fields);
     if (head.version != expected.version || head.header_len != expected.header_len ||

@@ -23,6 +23,8 @@ struct db_header {
     std::uint32_t rec_count = 0;
     std::uint16_t header_len = 0;
     std::uint16_t rec_len = 0;
+    /// Zeros, unless another program has left something there.
+    std::string reserved;
 };
 
 struct db_rec_def {
@@ -30,6 +32,9 @@ struct db_rec_def {
     /// 'C' text, 'N' number, 'D' date.
     char type;
     std::uint8_t len;
+    std::uint8_t decimals = 0;
+    /// Where dBase keeps the field in its memory. It means nothing in a file.
+    std::uint32_t address = 0;
 };
 
 using db_layout = std::span<const db_rec_def>;

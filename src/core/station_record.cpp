@@ -7,6 +7,14 @@ namespace {
 
 constexpr std::size_t largest_info_offset = 9'999'999;
 
+/// Returns the offset at which the text lies.
+std::uint32_t write_info_text(byte_writer& info_file, std::string_view text)
+{
+    const auto offset = static_cast<std::uint32_t>(info_file.bytes().size());
+    info_file.text(text, text.size() + 1);
+    return offset;
+}
+
 } // namespace
 
 std::optional<callinfo> read_entry(byte_reader& table, std::string_view info_file)
@@ -30,15 +38,14 @@ std::optional<callinfo> read_entry(byte_reader& table, std::string_view info_fil
 
 bool write_entry(byte_writer& table, byte_writer& info_file, const callinfo& call_rec)
 {
-    const auto offset = call_rec.info.empty() ? 0 : info_file.bytes().size();
-    if (offset > largest_info_offset)
+    const bool has_info = !call_rec.info.empty();
+    if (has_info && info_file.bytes().size() > largest_info_offset)
         return false;
-    if (!call_rec.info.empty())
-        info_file.text(call_rec.info, call_rec.info.size() + 1);
+    const auto offset = has_info ? write_info_text(info_file, call_rec.info) : 0;
 
     table.u8(static_cast<std::uint8_t>(call_rec.del));
     table.text(call_rec.call, 12);
-    table.digits(static_cast<std::uint32_t>(offset), 7);
+    table.digits(offset, 7);
     table.text(call_rec.qrv_on, 15);
     table.text(call_rec.locator, 34);
     table.digits(call_rec.loc_date, 4);

@@ -25,10 +25,15 @@ bool send_frame(port_des& p, int channel, frame_kind kind, std::string_view text
     return true;
 }
 
+/// The tick count.
+platform::ticks timer()
+{
+    return std::chrono::floor<platform::ticks>(platform::uptime());
+}
+
 milliseconds next_deadline()
 {
-    return std::chrono::ceil<milliseconds>(std::chrono::floor<platform::ticks>(platform::uptime()) +
-                                           patience);
+    return std::chrono::ceil<milliseconds>(timer() + patience);
 }
 
 std::optional<std::uint8_t> read_byte(port_des& p, milliseconds deadline)

@@ -16,9 +16,9 @@ constexpr std::string_view no_band_known = "NNNNNNNNNNNNNNN";
 constexpr int progress_step = 100;
 
 struct database {
+    core::db_header head = core::new_db_header(core::station_fields);
     core::byte_writer records;
     core::byte_writer info_file;
-    int count = 0;
 };
 
 /// A drive or a directory, spelled so that a file name can be appended.
@@ -31,11 +31,14 @@ std::string folder_of(std::string_view word)
     return !drive.empty() && parts.directory == "\\" ? drive : drive + parts.directory;
 }
 
-void write_dbf_header(core::byte_writer& table, int count)
+void write_dbf_header(core::byte_writer& table, const database& db)
 {
-    auto head = core::new_db_header(core::station_fields);
-    head.rec_count = static_cast<std::uint32_t>(count);
-    table.put(core::db_head_bytes(head, core::station_fields));
+    table.put(core::db_head_bytes(db.head, core::station_fields));
+}
+
+void set_record_count(database& db, int count)
+{
+    db.head.rec_count = static_cast<std::uint32_t>(count);
 }
 
 bool write_station_record(database& db, const station& entry)
@@ -53,16 +56,18 @@ std::optional<database> convert(core::byte_reader& list)
 {
     database db;
     db.info_file.put(core::info_file_head);
+    int count = 0;
     while (const auto entry = read_station(list)) {
         if (entry->call.empty())
             continue;
         if (!write_station_record(db, *entry))
             return std::nullopt;
-        if (db.count % progress_step == 0)
-            print("%5d\r", db.count);
-        ++db.count;
+        if (count % progress_step == 0)
+            print("%5d\r", count);
+        ++count;
     }
-    print("%5d", db.count);
+    print("%5d", count);
+    set_record_count(db, count);
     return db;
 }
 
@@ -74,7 +79,7 @@ core::failed_file save(const std::string& folder, const database& db)
         return folder + core::station_table_name;
 
     core::byte_writer table;
-    write_dbf_header(table, db.count);
+    write_dbf_header(table, db);
     table.put(db.records.bytes());
     return core::swap_files(folder, {{core::station_table_name, "TEMP$$$$.DBF", table.bytes()},
                                      {core::station_info_name, "TEMP$$$$.NFO", db.info_file.bytes()}});

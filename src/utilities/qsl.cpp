@@ -20,7 +20,8 @@ using printouts::label_printer;
 using printouts::pparams;
 using printouts::print_params_file;
 
-using qsl_list = std::vector<core::qso>;
+using qsl_entry = core::qso;
+using qsl_list = std::vector<qsl_entry>;
 
 bool store(const pparams& pp)
 {
@@ -64,9 +65,17 @@ bool print_labels(const qsl_list& list, const printouts::pdata& run)
     });
 }
 
-qsl_list select_qsos(core::byte_reader& file, const qsl_mask& mask)
+/// The list grows beyond that room if the header has counted too few.
+qsl_list alloc_qsl_list(std::size_t room)
 {
     qsl_list list;
+    list.reserve(room);
+    return list;
+}
+
+qsl_list select_qsos(core::byte_reader& file, std::size_t qso_cnt, const qsl_mask& mask)
+{
+    auto list = alloc_qsl_list(qso_cnt);
     while (const auto contact = core::load_next_qso(file))
         if (contact->points >= mask.least_distance && core::wildmat(contact->call, mask.call) &&
             core::wildmat(contact->locator, mask.locator))
@@ -76,20 +85,21 @@ qsl_list select_qsos(core::byte_reader& file, const qsl_mask& mask)
 
 void sort_qsl_list(qsl_list& list)
 {
-    printouts::callsort(list, &core::qso::call);
+    printouts::callsort(list, &qsl_entry::call);
 }
 
-std::optional<qsl_list> choose_qsos(core::byte_reader& file)
+std::optional<qsl_list> choose_qsos(core::byte_reader& file, std::size_t qso_cnt)
 {
     const auto mask = ask_qso_mask();
     const auto sorted = mask ? ask_whether_sorted() : std::nullopt;
     if (!sorted)
         return std::nullopt;
 
-    auto list = select_qsos(file, *mask);
+    auto list = select_qsos(file, qso_cnt, *mask);
     if (*sorted)
         sort_qsl_list(list);
-    print(" %d QSOs entsprachen den Bedingungen.\n", static_cast<int>(list.size()));
+    const int qsl_count = static_cast<int>(list.size());
+    print(" %d QSOs entsprachen den Bedingungen.\n", qsl_count);
     return list;
 }
 
@@ -108,7 +118,7 @@ bool confirm_log(const std::string& path)
     const auto h = core::load_header(file);
     print(" %s enthält %u QSOs.\n\n", printable(path).c_str(), unsigned{h.qso_cnt});
 
-    const auto list = choose_qsos(file);
+    const auto list = choose_qsos(file, h.qso_cnt);
     if (!list)
         return false;
     if (list->empty())

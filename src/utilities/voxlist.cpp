@@ -69,7 +69,7 @@ void print_call_list(const call_list& root)
     std::string page;
     std::size_t lines = 0;
     for (const auto& node : root) {
-        page += platform::utf8(node.call) + " - " + platform::utf8(node.loc.front().locator) + '\n';
+        page += platform::utf8(node.call) + " - " + platform::utf8(node.loc1) + '\n';
         if (++lines % lines_per_page != 0)
             continue;
         print("%s", page.c_str());
@@ -87,7 +87,10 @@ call_list read_cnt_file(std::string_view log_contents, std::uint32_t date, std::
     core::byte_reader file(log_contents.substr(core::header_size));
     while (const auto contact = core::load_next_qso(file))
         if (contact->points != 0)
-            root.push_back({without_addition(contact->call), band, {dated_locator{contact->locator, date}}});
+            root.push_back({.call = without_addition(contact->call),
+                            .qrv_on = band,
+                            .loc1 = contact->locator,
+                            .loc1_date = date});
     std::ranges::reverse(root);
     sort_by_call(root);
     print_call_list(root);

@@ -25,7 +25,21 @@ constexpr std::array<core::db_rec_def, 8> fields{{
 }};
 
 /// dBase itself puts this behind the last record.
-constexpr std::string_view end_of_file_mark = "\x1A";
+constexpr std::string_view end_of_file_mark{&core::end_of_text_file, 1};
+
+constexpr struct {
+    core::fixed_text<7> voxlist_callinfo::*locator;
+    std::uint32_t voxlist_callinfo::*date;
+} slots[] = {
+    {&voxlist_callinfo::loc1, &voxlist_callinfo::loc1_date},
+    {&voxlist_callinfo::loc2, &voxlist_callinfo::loc2_date},
+    {&voxlist_callinfo::loc3, &voxlist_callinfo::loc3_date},
+};
+
+struct dated_locator {
+    core::fixed_text<7> locator;
+    std::uint32_t date = 0;
+};
 
 voxlist_callinfo dbf_read(core::byte_reader& file)
 {
@@ -33,9 +47,9 @@ voxlist_callinfo dbf_read(core::byte_reader& file)
     file.u8();
     ci.call = file.take(call_width);
     ci.qrv_on = static_cast<std::uint16_t>(core::to_number(file.take(bands_width)));
-    for (auto& [locator, date] : ci.loc) {
-        locator = file.take(locator_width);
-        date = static_cast<std::uint32_t>(std::max(core::to_number(file.take(date_width)), 0));
+    for (const auto& [locator, date] : slots) {
+        ci.*locator = file.take(locator_width);
+        ci.*date = static_cast<std::uint32_t>(std::max(core::to_number(file.take(date_width)), 0));
     }
     return ci;
 }
@@ -45,9 +59,9 @@ void dbf_write(const voxlist_callinfo& ci, core::byte_writer& file)
     file.u8(core::record_in_use);
     file.text(ci.call, call_width);
     file.digits(ci.qrv_on, bands_width);
-    for (const auto& [locator, date] : ci.loc) {
-        file.text(locator, locator_width);
-        file.digits(date, date_width);
+    for (const auto& [locator, date] : slots) {
+        file.text(ci.*locator, locator_width);
+        file.digits(ci.*date, date_width);
     }
 }
 
@@ -70,15 +84,19 @@ void merge(voxlist_callinfo& record, const voxlist_callinfo& node)
 {
     record.qrv_on |= node.qrv_on;
 
-    std::array pairs{record.loc[0], record.loc[1], record.loc[2], node.loc[0], node.loc[1], node.loc[2]};
+    std::vector<dated_locator> pairs;
+    for (const auto& source : {record, node})
+        for (const auto& [locator, date] : slots)
+            pairs.push_back({source.*locator, source.*date});
     for (auto later = pairs.begin(); later != pairs.end(); ++later) {
         const auto first = std::ranges::find(pairs.begin(), later, later->locator, &dated_locator::locator);
         if (first != later && !later->locator.empty())
             *first = std::max(*first, std::exchange(*later, {}), is_older);
     }
-    for (auto& slot : record.loc) {
-        auto& newest = *std::ranges::max_element(pairs, is_older);
-        slot = newest.date != 0 ? std::exchange(newest, {}) : dated_locator{};
+    for (const auto& [locator, date] : slots) {
+        const auto newest = std::exchange(*std::ranges::max_element(pairs, is_older), {});
+        record.*locator = newest.date != 0 ? newest.locator.view() : "";
+        record.*date = newest.date;
     }
 }
 

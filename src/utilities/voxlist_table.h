@@ -10,18 +10,17 @@ namespace utilities {
 /// The largest number that a date field holds.
 constexpr int largest_voxlist_date = 99'999'999;
 
-struct dated_locator {
-    core::fixed_text<7> locator;
-    /// Of the contest, YYMMDD; 0 for none.
-    std::uint32_t date = 0;
-};
-
 struct voxlist_callinfo {
     core::fixed_text<13> call;
     /// One bit per band.
     std::uint16_t qrv_on = 0;
-    /// All different, the newest first.
-    std::array<dated_locator, 3> loc;
+    /// All different, the newest first, each with the date of its contest: YYMMDD, or 0 for none.
+    core::fixed_text<7> loc1;
+    std::uint32_t loc1_date = 0;
+    core::fixed_text<7> loc2;
+    std::uint32_t loc2_date = 0;
+    core::fixed_text<7> loc3;
+    std::uint32_t loc3_date = 0;
 };
 
 using call_list = core::guarded_vector<voxlist_callinfo>;

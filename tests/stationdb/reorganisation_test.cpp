@@ -182,6 +182,16 @@ TEST_F(reorganising, the_records_in_the_file_count_and_not_the_headers_number)
     }
 }
 
+TEST_F(reorganising, the_code_page_that_another_program_noted_in_the_header_is_kept)
+{
+    store(german_stations(1));
+    const auto table = files.read("STATIONS.DBF").replace(29, 1, "\x01");
+    files.write("STATIONS.DBF", table);
+    reorganise();
+    EXPECT_THAT(screen.row(8), HasSubstr("OK:1"));
+    EXPECT_EQ(files.read("STATIONS.DBF"), table);
+}
+
 TEST_F(reorganising, more_stations_than_an_index_can_count_are_refused)
 {
     store(german_stations(most_stations + 1));

@@ -40,6 +40,24 @@ TEST_F(renovating, a_first_version_log_becomes_a_contest_of_one_band)
     EXPECT_TRUE(core::load_definitions("X.DES")->owns_file("x.cnt"));
 }
 
+TEST_F(renovating, a_count_too_large_for_the_header_does_not_wrap)
+{
+    files.write("STATIONS.QX", sys_list(std::vector<support::listed_station>(65537, {"G4XY", "IO91WM", ""})));
+
+    EXPECT_EQ(run(renovix), 0);
+    const auto list = files.read("STATIONS.QX");
+    EXPECT_EQ(list.substr(128, 2), "\xFF\xFF");
+    EXPECT_EQ(list.size(), 132 + 65537 * 21);
+}
+
+TEST_F(renovating, a_description_of_two_lines_adds_no_band)
+{
+    files.write("X.CNT", std::string(log).replace(log.find(" contest"), 8, "\r\nB=Y.CN"));
+
+    EXPECT_EQ(run(renovix), 0);
+    EXPECT_EQ(files.read("X.DES"), "TITLE Test\r\nDATE 010195\r\nBand1 = X.CNT\r\n");
+}
+
 TEST_F(renovating, a_second_run_changes_nothing)
 {
     files.write("STATIONS.QX", sys_list({{"DL1ABC", "JO62QM", ""}}));

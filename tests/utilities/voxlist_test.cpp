@@ -84,6 +84,19 @@ TEST_F(collecting, every_callsign_has_one_record_in_its_place)
     EXPECT_EQ(files.read("VOXLIST.DBF")[4], 6);
 }
 
+TEST_F(collecting, a_callsign_that_stands_twice_in_an_old_table_is_merged)
+{
+    add({{"DL1ABC", "JO31AA"}});
+    const auto first = files.read("VOXLIST.DBF");
+    files.remove("VOXLIST.DBF");
+    add({{"DL1ABC", "JO32AA"}}, "970601", "70cm");
+    files.write("VOXLIST.DBF", first + files.read("VOXLIST.DBF").substr(289));
+
+    EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
+    EXPECT_THAT(records(), ElementsAre(" DL1ABC......00003JO32AA00970601JO31AA00970501......00000000",
+                                       StartsWith(" G4XY.")));
+}
+
 TEST_F(collecting, it_waits_after_every_page_only_for_somebody_who_watches)
 {
     input.pending = "abc";
