@@ -1,7 +1,10 @@
 #include "evaluation/report_preview.h"
 
+#include "core/paths.h"
 #include "core/text.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
+#include "services/boxes.h"
 #include "services/prompt.h"
 
 #include <algorithm>
@@ -36,11 +39,8 @@ void show(const line_table& lines, int top)
         dprint(0, row + 1, textcol, lines[top + row]);
 }
 
-} // namespace
-
-void do_preview(std::string_view report)
+void scroll_through(const line_table& lines)
 {
-    const auto lines = lines_of(report);
     const int last_top = static_cast<int>(lines.size()) - lastline - 1;
     const auto page = make_page({51, 0, "Cursor-keys, <ESC> = quit"}, titlecol, textcol);
     for (int top = 0;;) {
@@ -53,6 +53,17 @@ void do_preview(std::string_view report)
         if (pressed == key::down && top < last_top)
             ++top;
     }
+}
+
+} // namespace
+
+void do_preview(std::string_view report)
+{
+    const auto path = core::program_file(platform::temporary_file_name);
+    if (const auto written = platform::pass_through_temporary_file(path, report))
+        scroll_through(lines_of(*written));
+    else
+        ok_box("Error", "Temporary file cannot be created!");
 }
 
 } // namespace evaluation

@@ -4,7 +4,7 @@
 
 namespace evaluation {
 
-/// Shows the contents of a report file; Up and Down scroll, Esc ends.
+/// Shows the report as it comes back from a temporary file; Up and Down scroll, Esc ends.
 void do_preview(std::string_view report);
 
 } // namespace evaluation

@@ -56,6 +56,13 @@ bool file_exists(std::string_view path)
     return file::open_for_reading(path).has_value();
 }
 
+bool is_program(std::string_view path)
+{
+    constexpr std::string_view magic = "\177ELF";
+    const auto opened = file::open_for_reading(path);
+    return opened && opened->read(0, magic.size()) == magic;
+}
+
 bool same_file(std::string_view one, std::string_view other)
 {
     std::error_code error;
@@ -117,6 +124,15 @@ bool write_temporary_file(std::string_view path, std::string_view bytes)
     const undisturbed writing;
     auto temporary = file::open_or_create(path);
     return temporary && fill(*temporary, bytes);
+}
+
+std::optional<std::string> pass_through_temporary_file(std::string_view path, std::string_view bytes)
+{
+    const undisturbed writing;
+    auto temporary = take_temporary(std::string(path));
+    if (!temporary || !remove_file(path) || !temporary->truncate(0) || !temporary->write(0, bytes))
+        return std::nullopt;
+    return temporary->read(0, bytes.size());
 }
 
 bool append_file(std::string_view path, std::string_view bytes)

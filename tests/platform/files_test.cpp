@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <future>
+
 namespace platform {
 namespace {
 
@@ -68,6 +70,22 @@ TEST_F(host_files, a_replacement_keeps_links_and_permissions_and_reuses_a_stale_
     EXPECT_TRUE(fs::is_symlink("LINK.CNT") && same_file("link.cnt", "\\REAL\\LOG.CNT"));
     EXPECT_EQ(fs::status("LINK.CNT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(files.names("real"), ElementsAre("LOG.CNT"));
+}
+
+TEST_F(host_files, a_temporary_file_that_another_is_filling_is_left_to_it)
+{
+    const std::string name(temporary_file_name);
+    auto others = file::open_or_create(name);
+    ASSERT_TRUE(others && others->lock(file::lock_mode::at_once) && others->write(0, "log"));
+
+    auto passed = std::async(std::launch::async, [&] { return pass_through_temporary_file(name, "report"); });
+    EXPECT_EQ(passed.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    fs::rename(name, "LOG.CNT");
+    others.reset();
+
+    EXPECT_EQ(passed.get(), "report");
+    EXPECT_EQ(files.read("LOG.CNT"), "log");
+    EXPECT_FALSE(files.exists(name));
 }
 
 TEST_F(host_files, a_pipe_is_no_file_to_read_and_does_not_block)
