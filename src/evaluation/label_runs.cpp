@@ -9,7 +9,7 @@
 #include "printouts/labels.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
-#include "services/prompt.h"
+#include "services/line_editor.h"
 #include "services/window.h"
 
 namespace evaluation {
@@ -30,9 +30,15 @@ bool send(label_printer& printer)
 std::optional<std::uint32_t> ask_for_frequency(std::string_view label, std::string_view band)
 {
     const auto digits = band.substr(0, band.find_first_not_of("0123456789"));
-    const auto typed = ask_for_text({{30, 4, 45, 7}, {32, 5, label}, {32, 6, 8, edit::insert | edit::digits}},
-                                    std::to_string(core::to_number(digits)));
-    return typed ? std::optional<std::uint32_t>(core::to_number(*typed)) : std::nullopt;
+    auto typed = std::to_string(core::to_number(digits));
+    const auto window = make_win({30, 4, 45, 7}, menucol);
+    dprint(32, 5, menucol, label);
+    dfill({32, 6, 44, 6}, ' ', menuinvcol);
+    const auto result = input_string({32, 6, 8, edit::insert | edit::digits}, menuinvcol, typed);
+    hide_cursor();
+    if (result == edit_result::esc)
+        return std::nullopt;
+    return core::to_number(typed);
 }
 
 printouts::pdata run_data(const core::contest& current, const core::header& h, std::uint32_t qrg)

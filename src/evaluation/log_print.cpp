@@ -1,6 +1,5 @@
 #include "evaluation/log_print.h"
 
-#include "core/paths.h"
 #include "dialogs/loading.h"
 #include "evaluation/output.h"
 #include "evaluation/summary_dialog.h"
@@ -29,13 +28,12 @@ std::optional<print_quality> ask_for_quality()
 std::optional<output> ask_for_output(const core::contest& current, std::string_view cntname,
                                      print_quality NLQ)
 {
-    auto name = ask_for_text(
+    const auto name = ask_for_text(
         {{45, 3, 75, 5}, {47, 3, " filename "}, {46, 4, longest_path, edit::upper_case, 28}}, "PRN");
     if (!name)
         return std::nullopt;
-    if (!printer_named(*name))
-        name = core::generate_path(cntname, *name, NLQ == print_quality::ascii_only ? ".ASC" : ".PRN");
-    return output::open(current, *name, "File cannot be opened!");
+    const auto* extension = NLQ == print_quality::ascii_only ? ".ASC" : ".PRN";
+    return output::open(current, output_name(cntname, *name, extension), "File cannot be opened!");
 }
 
 void print(papers wanted, const workspace& work, const core::definition& band, const core::band_log& log)

@@ -1,23 +1,20 @@
 #include "evaluation/output.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "services/boxes.h"
+#include "services/pio.h"
+
+#include <algorithm>
+#include <array>
 
 namespace evaluation {
 namespace {
 
-bool can_be_opened(std::string_view name)
-{
-    if (const auto port = printer_named(name))
-        return platform::port_exists(*port);
-    return !platform::split_path(name).name.empty() && platform::can_replace_file(name);
-}
-
-} // namespace
-
+/// Its port; none for the name of a file.
 std::optional<int> printer_named(std::string_view name)
 {
     const auto device = core::upper(name);
@@ -28,11 +25,36 @@ std::optional<int> printer_named(std::string_view name)
     return std::nullopt;
 }
 
+/// Programs have no extension here, so an export called QSL would take the place of one.
+bool must_be_kept(std::string_view name)
+{
+    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX"};
+    const auto extension = core::upper(platform::split_path(name).extension);
+    const bool holds_data = std::ranges::find(data_extensions, extension) != data_extensions.end();
+    return holds_data ? platform::file_exists(name) : platform::is_program(name);
+}
+
+bool can_be_opened(std::string_view name)
+{
+    if (const auto port = printer_named(name))
+        return platform::port_exists(*port);
+    return !platform::split_path(name).name.empty() && platform::can_replace_file(name);
+}
+
+} // namespace
+
+std::string output_name(std::string_view dir, std::string_view typed, std::string_view ext)
+{
+    return printer_named(typed) ? std::string(typed) : core::generate_path(dir, typed, ext);
+}
+
 std::optional<output> output::open(const core::contest& current, std::string name,
                                    std::string_view cannot_be_opened)
 {
     if (current.owns_file(name))
         services::ok_box("Error", services::shown_path(name) + " belongs to the contest!");
+    else if (must_be_kept(name))
+        services::ok_box("Error", services::shown_path(name) + " must not be replaced!");
     else if (!can_be_opened(name))
         services::ok_box("Error", cannot_be_opened);
     else
@@ -44,7 +66,9 @@ bool output::write(std::string_view bytes) const
 {
     const auto port = printer_named(name_);
     const bool written = port ? platform::send_to_printer(*port, bytes) : platform::save_file(name_, bytes);
-    if (!written)
+    if (!written && port)
+        services::printer_error_box(*port);
+    else if (!written)
         services::write_error_box(name_);
     return written;
 }

@@ -7,15 +7,14 @@
 
 namespace evaluation {
 
-/// The port that PRN, LPT1 or LPT2 names, in any case; none for the name of a file.
-std::optional<int> printer_named(std::string_view name);
+/// PRN, LPT1 and LPT2 as they were typed; any other name as generate_path() completes it.
+std::string output_name(std::string_view dir, std::string_view typed, std::string_view ext);
 
 /// Where a printout, an export or a report goes: a printer or a file. Every failure is said in a box.
 class output {
 public:
-    /// None for one of the contest's own files, and for what can't be opened; the box then has the text
-    /// given. Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it
-    /// was.
+    /// None for a data file or a program, and for what can't be opened; the box then has the text given.
+    /// Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it was.
     static std::optional<output> open(const core::contest& current, std::string name,
                                       std::string_view cannot_be_opened);
 

@@ -37,18 +37,18 @@ pparams kept_or_default()
 
 void do_qsl_print(const workspace& work)
 {
-    auto stored = kept_or_default();
+    auto pp1 = kept_or_default();
     const auto edit_params = [&] {
-        print_params(stored);
-        keep(stored);
+        print_params(pp1);
+        keep(pp1);
     };
     const auto run_labels = [&](auto run) {
         if (const auto* band = choose_band(work))
-            run(work.current, *band, convert_print_params(stored));
+            run(work.current, *band, convert_print_params(pp1));
     };
     const std::vector<menu_entry> entries{
         {"Print-parameters...", edit_params},
-        {"Test printing", [&] { test_print(convert_print_params(stored)); }},
+        {"Test printing", [&] { test_print(convert_print_params(pp1)); }},
         {"Print \"PSE QSL\"...", [&] { run_labels(print_qsl); }},
         {"Print \"TNX QSL\"...", [&] { run_labels(print_tnx_qsl); }},
         {"Back..."},

@@ -99,8 +99,9 @@ void write_report(const core::contest& current, std::string_view report)
     const auto name = ask_for_text({{30, 5, 70, 8}, {32, 6, "filename:"}, name_field, textcol, invcol});
     if (!name)
         return;
-    if (const auto file = output::open(current, core::program_file(*name, ".RPT"), "File cannot be created!"))
-        file->write(report);
+    const auto path = output_name(core::tv_path(), *name, ".RPT");
+    if (const auto target = output::open(current, path, "File cannot be created!"))
+        target->write(report);
 }
 
 } // namespace

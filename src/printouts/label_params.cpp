@@ -87,12 +87,12 @@ bool save_print_params(std::string_view path, const pparams& pp)
     return platform::save_file(path, f.bytes());
 }
 
-pparams convert_print_params(const pparams& stored)
+pparams convert_print_params(const pparams& pp1)
 {
-    pparams converted{.unit = usable_unit(stored.unit)};
+    pparams pp2{.unit = usable_unit(pp1.unit)};
     for (const auto& [value, vertical] : lengths)
-        converted.*value = to_steps(stored.*value, vertical ? converted.unit : head_steps_per_inch);
-    return converted;
+        pp2.*value = to_steps(pp1.*value, vertical ? pp2.unit : head_steps_per_inch);
+    return pp2;
 }
 
 } // namespace printouts

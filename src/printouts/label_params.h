@@ -46,7 +46,7 @@ std::optional<pparams> get_print_params(std::string_view path);
 
 [[nodiscard]] bool save_print_params(std::string_view path, const pparams& pp);
 
-/// The stored lengths in the printer's steps. A `unit` of 0 is taken as the default.
-pparams convert_print_params(const pparams& stored);
+/// The lengths as stored, in the printer's steps. A `unit` of 0 is taken as the default.
+pparams convert_print_params(const pparams& pp1);
 
 } // namespace printouts

@@ -31,7 +31,7 @@ bool pio_installed(int port);
 /// On adapters other than EGA and VGA nothing is sent, which is no failure.
 [[nodiscard]] bool pio_print_screen(int port, int printer_type);
 
-/// The "Error" boxes for a screen dump and a rotor command that failed. They need the text screen.
+/// The "Error" boxes for a print job and a rotor command that failed. They need the text screen.
 void printer_error_box(int port);
 void rotor_error_box(int port);
 

@@ -68,8 +68,29 @@ TEST_F(exports, a_cancelled_or_failed_export_leaves_the_earlier_file)
 
     export_as(csv, "\\nowhere\\log.csv");
     acknowledge("Error", "File \\NOWHERE\\LOG.CSV cannot be opened!");
-    export_as(sdf, "logs\\test01.cnt");
-    acknowledge("Error", "TEST01.CNT belongs to the contest!");
+}
+
+TEST_F(exports, neither_data_files_nor_programs_are_replaced)
+{
+    files.write("LOGS/other.cnt", "another contest");
+    files.write("STATIONS.DBF", "stations");
+    files.write("qsl", "\177ELF");
+    for (const auto& [name, complaint] : {std::pair{"logs\\test01.cnt", "TEST01.CNT belongs to the contest!"},
+                                          {"logs\\other.cnt", "OTHER.CNT must not be replaced!"},
+                                          {"config.qx", "CONFIG.QX must not be replaced!"},
+                                          {"stations.dbf", "STATIONS.DBF must not be replaced!"},
+                                          {"qsl", "QSL must not be replaced!"}}) {
+        export_as(sdf, name);
+        acknowledge("Error", complaint);
+        EXPECT_THAT(screen.text(), Not(HasSubstr("Delimiter"))) << name;
+    }
+}
+
+TEST_F(exports, prn_is_the_printer)
+{
+    export_as(csv, "prn");
+    pick(0);
+    EXPECT_THAT(printed(), StartsWith("Nummer;"));
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(log_print, a_failed_write_is_said_and_leaves_the_earlier_file)
     files.write("LOGS/ENTRY.ASC", "earlier");
     disk.fail_from(call::write);
     for (const auto& [name, complaint] :
-         {std::pair{"entry", "ENTRY.ASC cannot be written!"}, {"", "PRN cannot be written!"}}) {
+         {std::pair{"entry", "ENTRY.ASC cannot be written!"}, {"", "Can't print on LPT1!"}}) {
         print(log, ascii_only, name);
         acknowledge("Error", complaint);
     }

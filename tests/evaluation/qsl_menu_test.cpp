@@ -103,7 +103,7 @@ TEST_F(qsl_menu, a_printer_that_fails_is_said_before_any_call_is_typed)
     open(tnx);
     disk.fail_from(support::fake_disk::call::open);
     type("\r");
-    acknowledge("Error", "PRN cannot be written!");
+    acknowledge("Error", "Can't print on LPT1!");
     EXPECT_THAT(screen.text(), Not(HasSubstr("Call:")));
 }
 

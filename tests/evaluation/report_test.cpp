@@ -99,6 +99,26 @@ TEST_F(report_dialog, the_preview_scrolls_through_a_report_of_any_length)
     EXPECT_EQ(listed(1), "QSOs over 0 km");
 }
 
+TEST_F(report_dialog, the_preview_needs_a_temporary_file_that_is_gone_while_it_is_shown)
+{
+    const auto before = files.names(".");
+    press(key::up, 2);
+    for (const auto failing : {support::fake_disk::call::open, support::fake_disk::call::write}) {
+        disk.fail_once(failing);
+        type("\r");
+        acknowledge("Error", "Temporary file cannot be created!");
+    }
+    type("\r");
+    EXPECT_EQ(screen.at(2, 0, 13), "  4/  4 lines");
+    EXPECT_EQ(files.names("."), before);
+}
+
+TEST_F(report_dialog, prn_is_the_printer)
+{
+    create("prn");
+    EXPECT_EQ(printed(), trailer);
+}
+
 TEST_F(report_dialog, what_cannot_be_written_is_said)
 {
     create("\\logs\\res.txt");
