@@ -3,6 +3,7 @@
 #include "core/log_format.h"
 #include "core/multibnd.h"
 #include "core/text.h"
+#include "support/disk_sweep.h"
 #include "support/pc_test.h"
 #include "support/sample_log.h"
 
@@ -158,14 +159,14 @@ TEST_F(contest_file, a_record_is_stored_with_its_header_or_not_at_all)
     h.points = 12345;
     for (const std::size_t index : {1, 4}) {
         files.write("TEST.CNT", before);
-        for (int step = 0; disk.fail_once(call::any, step), !store_qso("TEST.CNT", h, index, log.qsos[0]);
-             ++step)
-            EXPECT_EQ(files.read("TEST.CNT"), before) << step;
-        EXPECT_TRUE(!disk.has_failed() && disk.is_synced());
+        bool stored = false;
+        sweep_disk(*this, support::outage::passing,
+                   {.perform = [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0]); },
+                    .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
+        EXPECT_TRUE(stored && disk.is_synced());
         EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
         EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(index), log.qsos[0]);
     }
-    disk.mend();
     EXPECT_FALSE(store_qso("TEST.CNT", h, 6, log.qsos[0]));
 }
 

@@ -1,4 +1,5 @@
 #include "core/file_swap.h"
+#include "support/disk_sweep.h"
 #include "support/pc_test.h"
 
 namespace core {
@@ -24,18 +25,15 @@ protected:
 
 TEST_F(file_swap, whichever_call_fails_the_files_are_all_old_or_all_new)
 {
-    for (const auto fail : {&support::fake_disk::fail_once, &support::fake_disk::fail_from}) {
-        for (int step = 0;; ++step) {
-            write_old_files();
-            (disk.*fail)(call::any, step);
-            const auto failed = swap();
-            disk.mend();
-            ASSERT_EQ(failed.has_value(), disk.has_failed()) << step;
-            if (!failed)
-                break;
-            EXPECT_EQ(finish_swap(""), std::nullopt);
-            EXPECT_THAT(contents(), testing::AnyOf("old one, old two", "new one, new two")) << step;
-        }
+    failed_file failed;
+    const auto check = [&] {
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(finish_swap(""), std::nullopt);
+        EXPECT_THAT(contents(), testing::AnyOf("old one, old two", "new one, new two"));
+    };
+    for (const auto kind : {support::outage::passing, support::outage::lasting}) {
+        sweep_disk(*this, kind, {[&] { write_old_files(); }, [&] { failed = swap(); }, check});
+        EXPECT_EQ(failed, std::nullopt);
         EXPECT_EQ(contents(), "new one, new two");
         EXPECT_THAT(files.names(), ElementsAre("ONE.QX", "TWO.QX"));
         EXPECT_TRUE(disk.is_synced());

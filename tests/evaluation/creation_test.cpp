@@ -1,9 +1,8 @@
 #include "evaluation/resolva_test.h"
+#include "support/disk_sweep.h"
 
 namespace evaluation {
 namespace {
-
-using call = support::fake_disk::call;
 
 class creation : public resolva_test {
 protected:
@@ -131,19 +130,16 @@ TEST_F(creation, a_log_that_was_taken_for_a_definition_gets_no_band_line)
 
 TEST_F(creation, any_failed_write_of_a_band_is_said_and_changes_nothing)
 {
-    for (int step = 0;; ++step) {
-        open_band_dialog();
-        const auto definition = files.read("LOGS/TEST.DES");
-        disk.fail_once(call::any, step);
-        type("\r3\r\r\r\r\r\r");
-        if (!disk.has_failed())
-            break;
-        EXPECT_THAT(screen.row(8), HasSubstr("cannot be written!")) << step;
+    install_contest({});
+    const auto before = files.snapshot();
+    const auto check = [&] {
+        EXPECT_THAT(screen.row(8), HasSubstr("cannot be written!"));
         type("\r");
-        EXPECT_THAT(screen.text(), Not(HasSubstr("432 MHz"))) << step;
-        EXPECT_EQ(files.read("LOGS/TEST.DES"), definition) << step;
-        EXPECT_THAT(files.names("LOGS"), ElementsAre("TEST.DES", "TEST01.CNT")) << step;
-    }
+        EXPECT_THAT(screen.text(), Not(HasSubstr("432 MHz")));
+        EXPECT_EQ(files.snapshot(), before);
+    };
+    sweep_disk(*this, support::outage::passing,
+               {[&] { open_band_dialog(); }, [&] { type("\r3\r\r\r\r\r\r"); }, check});
     EXPECT_THAT(screen.row(23), HasSubstr("432 MHz"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/log_format.h"
 #include "logger/logger_test.h"
+#include "support/disk_sweep.h"
 
 namespace logger {
 namespace {
@@ -92,23 +93,20 @@ TEST_F(saving, the_time_is_that_of_the_received_report_unless_one_is_typed)
 TEST_F(saving, a_qso_that_cannot_be_written_stays_to_be_saved_again)
 {
     const std::vector<support::worked> stations{{"DL1ABC", "JO62QM"}, {"G4XYZ", "IO70AA"}};
-    for (const auto& [call, skipped] : {std::pair{disk_call::open, 0},
-                                        {disk_call::write, 0},
-                                        {disk_call::write, 1},
-                                        {disk_call::sync, 0}}) {
-        install_log({stations.front()});
+    install_log({stations.front()});
+    std::pair<std::string, std::string> before;
+    const auto enter = [&] {
         start_logging();
         type("G4XYZ 59001 IO70AA\r");
-        const auto before = std::pair(screen.text(), files.read(first_band));
-
-        disk.fail_once(call, skipped);
-        type("\r");
+        before = {screen.text(), files.read(first_band)};
+    };
+    const auto check = [&] {
         dismiss("TEST01.CNT cannot be written!");
         EXPECT_EQ(std::pair(screen.text(), files.read(first_band)), before);
-
         type("\r");
         EXPECT_EQ(files.read(first_band), support::file_of(support::sample_log(stations)));
-    }
+    };
+    sweep_disk(*this, support::outage::passing, {enter, [&] { type("\r"); }, check});
 }
 
 TEST_F(saving, the_serial_number_grows_a_digit_and_gives_it_back)

@@ -1,6 +1,7 @@
 #include "maps/maps_test.h"
 #include "maps/prediction_base.h"
 #include "maps/prediction_screens.h"
+#include "support/disk_sweep.h"
 
 namespace maps {
 namespace {
@@ -76,12 +77,13 @@ TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)
     for (const auto& empty : {log_of({}), log_of({{0}})})
         EXPECT_THAT(add(empty), HasSubstr("without points"));
 
-    using enum support::fake_disk::call;
-    for (const auto failing : {open, write, sync, rename}) {
-        disk.fail_once(failing);
-        EXPECT_THAT(add(contest), HasSubstr("STNDATA.QX cannot be written!"));
-    }
+    std::string said;
+    const auto check = [&] {
+        EXPECT_THAT(said, HasSubstr("STNDATA.QX cannot be written!"));
+        EXPECT_EQ(files.read("STNDATA.QX"), good);
+    };
     EXPECT_EQ(files.read("STNDATA.QX"), good);
+    sweep_disk(*this, support::outage::passing, {.perform = [&] { said = add(contest); }, .check = check});
 
     for (const auto& damaged : {std::string(), good.substr(0, 193), good + "x"}) {
         files.write("STNDATA.QX", damaged);

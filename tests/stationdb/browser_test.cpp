@@ -2,6 +2,7 @@
 #include "services/dvideo.h"
 #include "services/egavga.h"
 #include "stationdb/browser.h"
+#include "support/disk_sweep.h"
 
 namespace stationdb {
 namespace {
@@ -212,24 +213,17 @@ TEST_F(browsing, a_deletion_marks_the_record_and_leaves_all_indexes)
 
 TEST_F(browsing, a_failed_deletion_is_said_and_can_be_repeated)
 {
-    const struct {
-        call failing;
-        const char* file;
-        const char* stored;
-    } cases[] = {{call::open, "STATIONS.DBF", "DL0AAA"},
-                 {call::sync, "STATIONS.DBF", "DL0AAA"},
-                 {call::rename, "STATIONS.DEX", "*DL0AAA"}};
-    for (const auto& [failing, file, stored] : cases) {
-        browse(german_stations(1));
-        disk.fail_once(failing);
-        delete_selected();
-        EXPECT_THAT(screen.row(8), HasSubstr(std::string(file) + " cannot be written!"));
-        EXPECT_EQ(stored_calls(), stored);
+    const auto check = [&] {
+        const bool is_marked = stored_calls() == "*DL0AAA";
+        EXPECT_THAT(screen.row(8),
+                    HasSubstr(is_marked ? ".DEX cannot be written!" : "STATIONS.DBF cannot be written!"));
 
         browse();
         delete_selected();
         EXPECT_EQ(files.read("STATIONS.DEX"), "INDEX   ");
-    }
+    };
+    sweep_disk(*this, support::outage::passing,
+               {[&] { browse(german_stations(1)); }, [&] { delete_selected(); }, check});
 }
 
 TEST_F(browsing, an_entry_that_misses_its_record_shows_and_deletes_nothing)

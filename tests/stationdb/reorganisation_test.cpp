@@ -1,5 +1,6 @@
 #include "database_test.h"
 #include "stationdb/database.h"
+#include "support/disk_sweep.h"
 
 #include <filesystem>
 
@@ -139,21 +140,16 @@ TEST_F(reorganising, after_a_failure_at_any_disk_call_the_database_is_all_old_or
     reorganise();
     const auto new_files = all_five_files();
 
-    for (const auto fail : {&support::fake_disk::fail_once, &support::fake_disk::fail_from}) {
-        int step = 0;
-        do {
-            prepare();
-            (disk.*fail)(call::any, step++);
-            reorganise();
-            if (screen.row(6).find("Error") == std::string::npos) {
-                EXPECT_EQ(all_five_files(), new_files) << step;
-            }
-            stop();
-            disk.mend();
-            ASSERT_TRUE(database::open(false));
-            EXPECT_THAT(all_five_files(), testing::AnyOf(old_files, new_files)) << step;
-        } while (disk.has_failed());
-    }
+    const auto check = [&] {
+        if (screen.row(6).find("Error") == std::string::npos) {
+            EXPECT_EQ(all_five_files(), new_files);
+        }
+        stop();
+        ASSERT_TRUE(database::open(false));
+        EXPECT_THAT(all_five_files(), testing::AnyOf(old_files, new_files));
+    };
+    for (const auto kind : {support::outage::passing, support::outage::lasting})
+        sweep_disk(*this, kind, {prepare, [&] { reorganise(); }, check});
 }
 
 TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)

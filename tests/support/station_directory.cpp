@@ -76,6 +76,23 @@ std::vector<std::string> station_directory::names(std::string_view directory) co
     return found;
 }
 
+file_set station_directory::snapshot() const
+{
+    file_set files;
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            files[entry.path().lexically_relative(root_)] = contents_of(entry.path());
+    return files;
+}
+
+void station_directory::reset_to(const file_set& files) const
+{
+    for (const auto& name : names())
+        remove(name);
+    for (const auto& [name, bytes] : files)
+        write(name, bytes);
+}
+
 void station_directory::install(std::string_view name) const
 {
     fs::create_directories((root_ / name).parent_path());

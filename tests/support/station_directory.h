@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@ namespace support {
 
 /// A file of the source tree, such as "data/CONFIG.QX".
 std::string source_file(std::string_view name);
+
+/// The contents of files, by name.
+using file_set = std::map<std::string, std::string>;
 
 /// An empty temporary directory, which is the current one until it goes with all that is in it.
 /// Names are the host's, relative to it.
@@ -29,6 +33,11 @@ public:
     void remove(std::string_view name) const;
     /// Sorted, without the hidden ones.
     std::vector<std::string> names(std::string_view directory = "") const;
+
+    /// All files at any depth, without the hidden ones.
+    file_set snapshot() const;
+    /// Leaves these files and nothing else.
+    void reset_to(const file_set& files) const;
 
     /// Copies a file or directory from data/.
     void install(std::string_view name) const;

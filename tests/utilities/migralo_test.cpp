@@ -1,5 +1,6 @@
 #include "core/file_swap.h"
 #include "platform/files.h"
+#include "support/disk_sweep.h"
 #include "utility_test.h"
 
 namespace {
@@ -83,20 +84,16 @@ TEST_F(migrating, a_database_that_is_open_in_another_program_is_not_replaced)
 TEST_F(migrating, whichever_write_fails_it_says_so_and_table_and_texts_still_belong_together)
 {
     files.write("STATIONS.QX", stations0_list({{"DL1ABC", "JO62QM", "Uwe"}}));
-    for (int survived = 0;; ++survived) {
-        files.write("STATIONS.DBF", "old");
-        files.write("STATIONS.NFO", "old");
-        disk.fail_from(disk_call::any, survived);
-        const int code = run(migralo);
-        if (!disk.has_failed())
-            break;
-
+    files.write("STATIONS.DBF", "old");
+    files.write("STATIONS.NFO", "old");
+    int code = 0;
+    const auto check = [&] {
         EXPECT_EQ(code, 1);
         EXPECT_THAT(said, HasSubstr("\nCould not open file "));
-        disk.mend();
         ASSERT_FALSE(core::finish_swap(""));
         EXPECT_EQ(files.read("STATIONS.DBF") == "old", files.read("STATIONS.NFO") == "old");
-    }
+    };
+    sweep_disk(*this, support::outage::lasting, {.perform = [&] { code = run(migralo); }, .check = check});
 }
 
 } // namespace

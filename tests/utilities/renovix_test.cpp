@@ -1,4 +1,5 @@
 #include "core/multibnd.h"
+#include "support/disk_sweep.h"
 #include "utility_test.h"
 
 namespace {
@@ -97,19 +98,20 @@ TEST_F(renovating, what_it_cannot_convert_is_reported_and_left_alone)
 TEST_F(renovating, a_failed_write_is_reported_and_the_other_files_are_still_converted)
 {
     const auto list = sys_list({{"DL1ABC", "JO62QM", "Uwe"}});
-    const std::array<std::string, 3> names{"STATIONS.QX", "X.CNT", "X.DES"};
-    for (int failing = 0; failing < 3; ++failing) {
-        files.write("STATIONS.QX", list);
-        files.write("X.CNT", first_version_of(log));
-        files.remove("X.DES");
-        disk.fail_once(disk_call::write, failing);
-
-        EXPECT_EQ(run(renovix), 1);
-        EXPECT_THAT(said, HasSubstr("Datei " + names[failing] + " kann nicht geschrieben werden!\n"));
-        EXPECT_EQ(files.read("STATIONS.QX") == list, failing == 0);
-        EXPECT_EQ(files.read("X.CNT"), failing == 1 ? first_version_of(log) : log);
-        EXPECT_EQ(files.exists("X.DES"), failing == 0);
-    }
+    files.write("STATIONS.QX", list);
+    files.write("X.CNT", first_version_of(log));
+    int code = 0;
+    const auto blames = [&](const std::string& name) {
+        return testing::Value(said, HasSubstr("Datei " + name + " kann nicht geschrieben werden!\n"));
+    };
+    const auto check = [&] {
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(blames("STATIONS.QX") + blames("X.CNT") + blames("X.DES"), 1);
+        EXPECT_EQ(files.read("STATIONS.QX") == list, blames("STATIONS.QX"));
+        EXPECT_EQ(files.read("X.CNT"), blames("X.CNT") ? first_version_of(log) : log);
+        EXPECT_EQ(files.exists("X.DES"), blames("STATIONS.QX"));
+    };
+    sweep_disk(*this, support::outage::passing, {.perform = [&] { code = run(renovix); }, .check = check});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/secmem.h"
+#include "support/disk_sweep.h"
 #include "utility_test.h"
 
 #include <algorithm>
@@ -151,13 +152,19 @@ TEST_F(collecting, a_failed_write_is_reported_and_keeps_the_table)
 {
     add({{"DL1ABC", "JO62QM"}});
     const auto table = files.read("VOXLIST.DBF");
-    for (const int failing : {0, 1}) {
-        disk.fail_once(disk_call::write, failing);
-        EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 1);
+    int code = 0;
+    const auto check = [&] {
+        EXPECT_EQ(code, 1);
         EXPECT_THAT(said, HasSubstr("Could not write file VOXLIST."));
         EXPECT_EQ(files.read("VOXLIST.DBF"), table);
         EXPECT_THAT(files.names(), ElementsAre("LOG.CNT", "VOXLIST.BAK", "VOXLIST.DBF"));
-    }
+    };
+    sweep_disk(*this, support::outage::passing,
+               {.perform =
+                    [&] {
+                        code = add({{"G4XY", "IO91WM"}});
+                    },
+                .check = check});
 }
 
 } // namespace
