@@ -36,7 +36,8 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
     const qso old = std::exchange(draft.qsos[index], changed);
     if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
         recount(draft);
-    if (!core::store_qso(work.band().fname, draft.h, index, changed)) {
+    // The whole file: a power cut could tear a record changed in place, or part it from its totals unnoticed.
+    if (core::write_contest_file(work.band().fname, draft.h, draft.qsos) != platform::replace_result::ok) {
         write_error_box(work.band().fname);
         return false;
     }

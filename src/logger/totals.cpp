@@ -38,6 +38,14 @@ void count_country(header& h, const core::countryinfo* country)
         count_up(h.countries);
 }
 
+/// A restart lists again the squares without points that a correction has taken out of the header's count.
+bool adds_square(const band_log& log, const qso& contact)
+{
+    const auto* const square = log.find_square(contact.locator);
+    return square == nullptr ||
+           (square->points == 0 && contact.points > 0 && log.h.squares < log.squares.size());
+}
+
 void count_qsos(band_log& log)
 {
     log.h.qso_cnt = static_cast<std::uint16_t>(log.qsos.size());
@@ -71,7 +79,7 @@ header header_with(const band_log& log, const qso& contact)
     update_ODX(h, contact);
     update_average(h);
     count_country(h, log.countries.country_of(contact.call));
-    if (log.find_square(contact.locator) == nullptr)
+    if (adds_square(log, contact))
         count_up(h.squares);
     return h;
 }

@@ -5,15 +5,6 @@ namespace {
 
 class list_editor : public logger_test {
 protected:
-    /// Opens the editor with the bar on the QSO at that index.
-    void select(int index)
-    {
-        start_logging();
-        press(key::f9);
-        press(key::home);
-        press(key::down, index);
-    }
-
     /// The number of the QSO under the bar, and its row.
     std::pair<int, int> bar() const
     {
@@ -21,15 +12,6 @@ protected:
             if (screen.attribute(46, y) == services::invcol)
                 return {core::to_number(screen.at(23, y, 4)), y};
         return {};
-    }
-
-    /// Types into the dialog's fields, leaving alone those whose text is empty, and presses OK.
-    void edit(const std::array<std::string, 5>& texts)
-    {
-        type("\r");
-        for (const auto& text : texts)
-            type(text + "\r");
-        type("\r");
     }
 
     const std::vector<support::worked> stations{

@@ -75,6 +75,24 @@ protected:
 
     void log_qso(const std::string& items) { type(items + "\r\r"); }
 
+    /// Starts the logger and opens the list editor with the bar on the QSO at that index.
+    void select(int index)
+    {
+        start_logging();
+        press(key::f9);
+        press(key::home);
+        press(key::down, index);
+    }
+
+    /// Types into the QSO dialog's fields, leaving alone those whose text is empty, and presses OK.
+    void edit(const std::array<std::string, 5>& texts)
+    {
+        type("\r");
+        for (const auto& text : texts)
+            type(text + "\r");
+        type("\r");
+    }
+
     core::band_log on_disk(const char* band = first_band) const { return support::log_in(files.read(band)); }
 
     /// Without blanks at either end.
