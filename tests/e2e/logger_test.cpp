@@ -1,7 +1,7 @@
 #include "core/text.h"
+#include "support/logger_session.h"
 #include "support/programs.h"
 #include "support/sample_log.h"
-#include "support/terminal_session.h"
 
 #include <gmock/gmock.h>
 
@@ -28,14 +28,6 @@ protected:
         files.write("LASTCONT.QX", "\\TEST.DES");
         files.write("TEST.DES", "144 MHz = TEST01.CNT\r\n");
         files.write("TEST01.CNT", file_of(sample_log({})));
-    }
-
-    [[nodiscard]] static bool pass_welcome(terminal_session& logger)
-    {
-        if (!logger.wait_for("F10 opens the menu"))
-            return false;
-        logger.type("\r");
-        return logger.wait_until_gone("F10 opens the menu");
     }
 
     static void quit(terminal_session& logger)
