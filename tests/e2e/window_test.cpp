@@ -106,7 +106,7 @@ TEST_F(in_a_window, a_german_keyboard_types_its_own_letters)
 
 TEST_F(in_a_window, the_picture_grows_by_whole_steps_and_stays_in_the_middle)
 {
-    probe.resize(1300, 850);
+    probe.place(0, 0, 1300, 850);
     ASSERT_TRUE(comes_to_be(1289, 25, blue));
     EXPECT_EQ(probe.pixel(1290, 25), black);
     EXPECT_EQ(probe.pixel(1289, 24), black);
@@ -123,8 +123,10 @@ TEST_F(in_a_window, blinking_text_comes_and_goes_by_itself)
         ASSERT_TRUE(comes_to_be(0, 40 + 16, color));
 }
 
-TEST_F(in_a_window, it_grows_for_800_by_600_and_shows_the_text_again)
+TEST_F(in_a_window, it_grows_for_800_by_600_stays_on_the_desktop_and_shows_the_text_again)
 {
+    probe.place(750, 490, 640, 400);
+    ASSERT_TRUE(comes_to_be(639, 0, blue));
     probe.press("G");
     ASSERT_TRUE(comes_to_be(799, 599, 0xAA5500));
     EXPECT_EQ(probe.pixel(798, 598), black);

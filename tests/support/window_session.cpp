@@ -158,9 +158,9 @@ void window_session::set_layout(const std::string& name)
     desktop_->run({"setxkbmap", name});
 }
 
-void window_session::resize(int width, int height)
+void window_session::place(int x, int y, int width, int height)
 {
-    XMoveResizeWindow(desktop_->connection, desktop_->window, 0, 0, width, height);
+    XMoveResizeWindow(desktop_->connection, desktop_->window, x, y, width, height);
     XSync(desktop_->connection, False);
 }
 

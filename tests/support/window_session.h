@@ -22,11 +22,12 @@ public:
     /// Such as "de" or "us".
     void set_layout(const std::string& name);
 
-    void resize(int width, int height);
+    /// The desktop has 1400 by 900 pixels.
+    void place(int x, int y, int width, int height);
     /// As a click on the window's close button.
     void close();
 
-    /// 0xRRGGBB, in the window's own coordinates.
+    /// 0xRRGGBB, in the window's own coordinates. All is black while a part of it is off the desktop.
     std::uint32_t pixel(int x, int y) const;
     /// All rows, each with a line end, in UTF-8. A cell that is not exactly a glyph of the font is '?'.
     std::string text() const;

@@ -31,8 +31,12 @@ public:
     FROM_SDL(CreateWindow);
     FROM_SDL(GetCurrentVideoDriver);
     FROM_SDL(GetDisplayUsableBounds);
+    FROM_SDL(GetWindowDisplayIndex);
+    FROM_SDL(GetWindowPosition);
+    FROM_SDL(GetWindowSize);
     FROM_SDL(HideWindow);
     FROM_SDL(SetWindowMinimumSize);
+    FROM_SDL(SetWindowPosition);
     FROM_SDL(ShowWindow);
     FROM_SDL(VideoInit);
     FROM_SDL(VideoQuit);

@@ -14,13 +14,19 @@ std::span<const std::uint8_t> rows_of(const pixel_plane& picture, std::size_t be
     return std::span(picture.pixels).subspan(begin * picture.width, (end - begin) * picture.width);
 }
 
+/// Where a window starts that is pushed back from the desktop's far edge, but never over the near one.
+int kept_within(int start, int length, int desktop_start, int desktop_length)
+{
+    return std::min(start, desktop_start + std::max(desktop_length - length, 0));
+}
+
 } // namespace
 
 void window_painter::paint(pixel_plane picture)
 {
     const auto before = std::exchange(shown_, std::move(picture));
     if (shown_.width != before.width || shown_.height != before.height) {
-        sdl_.SetWindowMinimumSize(window_, shown_.width, shown_.height);
+        make_room();
         repaint();
         return;
     }
@@ -51,6 +57,22 @@ void window_painter::repaint()
     sdl_.FillRect(surface, &whole, 0);
     draw_rows(*surface, 0, shown_.height);
     sdl_.UpdateWindowSurfaceRects(window_, &whole, 1);
+}
+
+void window_painter::make_room()
+{
+    SDL_Rect place{};
+    sdl_.GetWindowPosition(window_, &place.x, &place.y);
+    sdl_.GetWindowSize(window_, &place.w, &place.h);
+    SDL_Rect desktop{};
+    const bool knows_desktop =
+        sdl_.GetDisplayUsableBounds(sdl_.GetWindowDisplayIndex(window_), &desktop) == 0;
+
+    sdl_.SetWindowMinimumSize(window_, shown_.width, shown_.height);
+    if (knows_desktop && (place.w < shown_.width || place.h < shown_.height))
+        sdl_.SetWindowPosition(window_,
+                               kept_within(place.x, std::max(place.w, shown_.width), desktop.x, desktop.w),
+                               kept_within(place.y, std::max(place.h, shown_.height), desktop.y, desktop.h));
 }
 
 SDL_Rect window_painter::draw_rows(SDL_Surface& surface, int begin, int end)

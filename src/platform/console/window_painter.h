@@ -16,6 +16,9 @@ public:
     void repaint();
 
 private:
+    /// Grows the window if the picture needs it, and then moves it as far as it must to stay on the desktop.
+    void make_room();
+
     /// Returns the part of the surface that it has drawn on. The end is not one of the rows.
     SDL_Rect draw_rows(SDL_Surface& surface, int begin, int end);
 
