@@ -12,11 +12,34 @@
 namespace services {
 namespace {
 
-/// The three pieces of the header, which must follow each other directly.
-constexpr std::size_t riffchunk_size = 12;
-constexpr std::size_t waveformat_tag_size = 24;
-constexpr std::size_t wavedata_tag_size = 8;
-constexpr std::size_t header_size = riffchunk_size + waveformat_tag_size + wavedata_tag_size;
+// The three pieces of the header, which must follow each other directly. Only their marks, the sample rate
+// and the number of samples are heeded.
+
+struct riffchunk {
+    std::string_view id;
+    std::uint32_t size;
+    std::string_view data;
+};
+
+struct waveformat_tag {
+    std::string_view id;
+    std::uint32_t size;
+    std::uint16_t formattag;
+    std::uint16_t channels;
+    std::uint32_t samples_per_sec;
+    std::uint32_t bytes_per_sec;
+    std::uint16_t block_align;
+    std::uint8_t bit;
+    std::uint8_t dummy;
+};
+
+struct wavedata_tag {
+    std::string_view id;
+    std::uint32_t size;
+};
+
+constexpr std::size_t mark_size = 4;
+constexpr std::size_t header_size = 44;
 
 /// All the memory that DOS has. A longer sound is cut.
 constexpr std::size_t most_samples = std::size_t{640} * 1024;
@@ -24,39 +47,44 @@ constexpr std::size_t most_samples = std::size_t{640} * 1024;
 /// Pulses that come more slowly would be heard as a whistle.
 constexpr int lowest_single_rate = 20000;
 
-struct wave_format {
-    std::uint16_t samples_per_sec;
-    std::uint32_t len;
+struct recording {
+    std::uint16_t rate;
+    std::string samples;
 };
 
 /// The uptime at which the speaker's last sample has been played.
 std::chrono::milliseconds sound_ends;
 
-std::optional<wave_format> parse_header(std::string_view header)
+std::optional<recording> read_wave(std::string_view fname)
 {
-    if (header.size() < header_size)
-        return std::nullopt;
-    const auto riffchunk = header.substr(0, riffchunk_size);
-    const auto waveformat_tag = header.substr(riffchunk_size, waveformat_tag_size);
-    const auto wavedata_tag = header.substr(riffchunk_size + waveformat_tag_size);
-    if (!riffchunk.starts_with("RIFF") || !riffchunk.ends_with("WAVE") ||
-        !waveformat_tag.starts_with("fmt ") || !wavedata_tag.starts_with("data"))
+    const auto file = platform::file::open_for_reading(fname);
+    const auto header = file ? file->read(0, header_size) : std::nullopt;
+    if (!header || header->size() < header_size)
         return std::nullopt;
 
-    constexpr std::size_t rate_offset = 12;
-    constexpr std::size_t size_offset = 4;
-    return wave_format{core::byte_reader(waveformat_tag.substr(rate_offset)).u16(),
-                       core::byte_reader(wavedata_tag.substr(size_offset)).u32()};
+    core::byte_reader in(*header);
+    const riffchunk riff{in.take(mark_size), in.u32(), in.take(mark_size)};
+    const waveformat_tag format{in.take(mark_size), in.u32(), in.u16(), in.u16(), in.u32(),
+                                in.u32(),           in.u16(), in.u8(),  in.u8()};
+    const wavedata_tag data{in.take(mark_size), in.u32()};
+    if (riff.id != "RIFF" || riff.data != "WAVE" || format.id != "fmt " || data.id != "data")
+        return std::nullopt;
+
+    const auto len = std::min<std::size_t>(data.size, most_samples);
+    auto samples = file->read(header_size, len);
+    if (!samples)
+        return std::nullopt;
+    return recording{static_cast<std::uint16_t>(format.samples_per_sec), std::move(*samples)};
 }
 
-/// None if the timer can't tick at that rate.
-std::optional<platform::pulse_train> modulate(std::string_view samples, int rate)
+/// The pulse for every tick of the timer. None if the timer can't tick at the sound's rate.
+std::optional<platform::pulse_train> player(const recording& sound)
 {
     // "Double": every sample is held for two ticks.
-    const bool doppel = rate < lowest_single_rate;
+    const bool doppel = sound.rate < lowest_single_rate;
     const int ticks_per_sample = doppel ? 2 : 1;
     // "Factor": the timer's divisor, and so the length of a tick.
-    const int faktor = rate > 0 ? platform::timer_hertz / (rate * ticks_per_sample) : 0;
+    const int faktor = sound.rate > 0 ? platform::timer_hertz / (sound.rate * ticks_per_sample) : 0;
     if (faktor == 0 || faktor > std::numeric_limits<std::uint16_t>::max())
         return std::nullopt;
 
@@ -65,21 +93,11 @@ std::optional<platform::pulse_train> modulate(std::string_view samples, int rate
     for (std::size_t value = 0; value < tab.size(); ++value)
         tab[value] = static_cast<std::uint16_t>((value + 1) * faktor / tab.size());
 
-    platform::pulse_train sound{.period = static_cast<std::uint16_t>(faktor)};
-    sound.pulses.reserve(samples.size() * ticks_per_sample);
-    for (const char sample : samples)
-        sound.pulses.insert(sound.pulses.end(), ticks_per_sample, tab[static_cast<std::uint8_t>(sample)]);
-    return sound;
-}
-
-std::optional<platform::pulse_train> load_wave(std::string_view fname)
-{
-    const auto file = platform::file::open_for_reading(fname);
-    const auto format = file ? parse_header(file->read(0, header_size).value_or("")) : std::nullopt;
-    if (!format)
-        return std::nullopt;
-    const auto samples = file->read(header_size, std::min<std::size_t>(format->len, most_samples));
-    return samples ? modulate(*samples, format->samples_per_sec) : std::nullopt;
+    platform::pulse_train train{.period = static_cast<std::uint16_t>(faktor)};
+    train.pulses.reserve(sound.samples.size() * ticks_per_sample);
+    for (const char sample : sound.samples)
+        train.pulses.insert(train.pulses.end(), ticks_per_sample, tab[static_cast<std::uint8_t>(sample)]);
+    return train;
 }
 
 } // namespace
@@ -96,11 +114,12 @@ void play_whole_wave(std::string_view fname)
 
 bool playwave(std::string_view fname)
 {
-    const auto sound = core::is_windows() || core::is_os2() ? std::nullopt : load_wave(fname);
-    if (!sound)
+    const auto sound = core::is_windows() || core::is_os2() ? std::nullopt : read_wave(fname);
+    const auto train = sound ? player(*sound) : std::nullopt;
+    if (!train)
         return false;
-    platform::pc().speaker->start(*sound);
-    sound_ends = platform::uptime() + sound->duration();
+    platform::pc().speaker->start(*train);
+    sound_ends = platform::uptime() + train->duration();
     return true;
 }
 
