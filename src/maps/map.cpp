@@ -38,11 +38,7 @@ std::optional<map_file> obtain_cache(map_state& state, const char* module, const
     if (!has_graphics())
         return std::nullopt;
     auto cache = read_cache(module, path);
-    if (!cache)
-        cache = make(state);
-    if (cache)
-        error_log(module, "Size of %s is %u byte", path.c_str(), static_cast<unsigned>(cache->points.size()));
-    return cache;
+    return cache ? std::move(cache) : make(state);
 }
 
 point_stream read_points(std::string_view bytes, map_style style, int title_column, std::string_view title)
@@ -66,9 +62,12 @@ point_stream read_points(std::string_view bytes, map_style style, int title_colu
 void load_map(map_state& state)
 {
     const char* const module = "load_map()";
-    const auto cache = obtain_cache(state, module, outline_cache_path(), make_fst_map);
+    const auto path = outline_cache_path();
+    const auto cache = obtain_cache(state, module, path, make_fst_map);
     if (!cache)
         return;
+    const auto map_size = static_cast<unsigned>(cache->points.size());
+    error_log(module, "Size of %s is %u byte", path.c_str(), map_size);
     error_log(module, "Reading header");
     state.geometry = cache->geometry;
     error_log(module, "Header OK");
@@ -82,6 +81,8 @@ void load_borders(map_state& state)
     const auto cache = obtain_cache(state, module, path, make_fst_border);
     if (!cache)
         return;
+    const auto border_size = static_cast<unsigned>(cache->points.size());
+    error_log(module, "Size of %s is %u byte", path.c_str(), border_size);
     error_log(module, "Reading %s", path.c_str());
     state.border = read_points(cache->points, state.style, 33, "Load borders");
 }

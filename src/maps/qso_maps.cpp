@@ -5,8 +5,7 @@
 #include "maps/drawing.h"
 #include "maps/graph_mode.h"
 #include "services/egavga.h"
-#include "services/line_editor.h"
-#include "services/window.h"
+#include "services/prompt.h"
 
 namespace maps {
 
@@ -49,12 +48,9 @@ point centre_of(std::string_view square, const map_geometry& geometry)
 /// In kilometres; 0 for Esc.
 std::uint16_t ask_for_distance(const core::header& h)
 {
-    const auto window = make_win({55, 3, 75, 6}, menucol);
-    dprintf(57, 4, menucol, "%s (km)", "  distance");
-    auto text = core::format("%d", h.ODX * 3 / 4);
-    const auto ending = input_string({56, 5, 18, edit::digits}, menuinvcol, text);
-    hide_cursor();
-    return ending == edit_result::esc ? 0 : static_cast<std::uint16_t>(core::to_number(text));
+    const auto typed = ask_for_text({{55, 3, 75, 6}, {57, 4, "  distance (km)"}, {56, 5, 18, edit::digits}},
+                                    core::format("%d", h.ODX * 3 / 4));
+    return typed ? static_cast<std::uint16_t>(core::to_number(*typed)) : 0;
 }
 
 } // namespace

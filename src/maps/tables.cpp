@@ -4,7 +4,7 @@
 #include "core/tallies.h"
 #include "core/text.h"
 #include "platform/keyboard.h"
-#include "services/dvideo.h"
+#include "services/prompt.h"
 
 namespace maps {
 
@@ -15,11 +15,9 @@ namespace {
 
 constexpr int totals_row = 20;
 
-saved_screen blank_page()
+saved_screen table_page(caption title = {})
 {
-    auto covered = dsave(whole_screen());
-    dclrscr(textcol);
-    return covered;
+    return make_page(title, textcol, textcol);
 }
 
 platform::key any_key(int column)
@@ -74,8 +72,7 @@ void print_square(int x, int y, const core::band_log& log, const std::string& na
 
 void show_qso_stat(const core::band_log& log)
 {
-    const auto covered = blank_page();
-    dprint(33, 0, textcol, "QSO statistics");
+    const auto covered = table_page({33, 0, "QSO statistics"});
     const auto hours = core::tally_by_hour(log.qsos);
     for (int hour = 0; hour < core::hours_per_day; ++hour) {
         const bool first_day = hour >= core::first_contest_hour;
@@ -97,8 +94,7 @@ void do_country_stat(const core::band_log& log)
 
     auto next = ranked.begin();
     for (std::size_t page = 1; page <= pages; ++page) {
-        const auto covered = blank_page();
-        dprint(31, 0, textcol, "country statistics");
+        const auto covered = table_page({31, 0, "country statistics"});
         if (pages > 1)
             dprintf(66, 0, textcol, "page %zu of %zu", page, pages);
         for (int y = first_row; y < totals_row && next != ranked.end(); ++y)
@@ -111,8 +107,7 @@ void do_country_stat(const core::band_log& log)
 
 void do_top_squares(const core::band_log& log)
 {
-    const auto covered = blank_page();
-    dprint(2, 1, textcol, "Best squares by QSO:");
+    const auto covered = table_page({2, 1, "Best squares by QSO:"});
     print_ranking(5, log, &core::squareinfo::worked, [](const core::squareinfo& square) {
         return core::format("%s:%3d QSO%c", square.name.c_str(), square.worked, plural_letter(square.worked));
     });
@@ -132,7 +127,7 @@ void do_square_map(const core::band_log& log)
     const auto own = core::upper(core::square_of(log.h.ownloc));
     const auto centre = core::valid_square(own) ? core::loc2rel(own) : core::square_offset{};
 
-    const auto covered = blank_page();
+    const auto covered = table_page();
     for (int y = 0; y <= lastline - 2; ++y)
         for (int cell = 0; cell < cells; ++cell) {
             const auto name = core::rel2loc({centre.x - cells / 2 + cell, centre.y - own_row + y});
