@@ -1,5 +1,6 @@
 #include "stationdb/station_maps.h"
 
+#include "maps/drawing.h"
 #include "services/egavga.h"
 
 namespace stationdb {
@@ -25,9 +26,7 @@ void station_maps::show_all(const database& stations) const
         stations.each_station([&](const core::callinfo& station) {
             if (const auto dot = map_.geometry.place(locator_of(station))) {
                 const int colour = static_cast<std::uint8_t>(*station.call.c_str()) % dot_colours + 1;
-                picture.setcolor(colour);
-                picture.setfillstyle(fill_style::solid, colour);
-                picture.pieslice(dot->x, dot->y, 0, 360, 1);
+                maps::draw_dot(picture, *dot, 1, colour);
             }
             return true;
         });
