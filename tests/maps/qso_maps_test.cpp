@@ -166,6 +166,20 @@ TEST_F(map_screens, p_prints_and_the_text_comes_back_as_it_was)
     }
 }
 
+TEST_F(map_screens, only_a_vga_takes_800_by_600_and_both_adapters_come_back_with_blinking_off)
+{
+    for (const auto& [kind, size] : {std::pair{platform::adapter_kind::vga, point{800, 600}},
+                                     {platform::adapter_kind::ega, point{640, 350}}}) {
+        use_adapter(kind);
+        dialogs::set_up_adapter({.svgamode = 0x6A, .do_blink = true});
+        const auto& video = platform::video();
+        start([&] { show_path(state, {}, {}); });
+        EXPECT_EQ((point{video.graphics.value().width, video.graphics.value().height}), size);
+        type(" ");
+        EXPECT_FALSE(video.blink);
+    }
+}
+
 TEST_F(map_screens, without_map_data_the_screens_still_come_and_go)
 {
     for (const auto map : {show_square_graph, do_all_map, do_dx_map}) {
