@@ -59,12 +59,12 @@ constexpr struct {
 
 const station_index& key_list::index() const
 {
-    return indexes_.*orders[sel_type_].index;
+    return indexes_.*orders[sel_type].index;
 }
 
 std::optional<index_entry> key_list::selected() const
 {
-    return index().empty() ? std::nullopt : std::optional(index()[select_]);
+    return index().empty() ? std::nullopt : std::optional(index()[select]);
 }
 
 void key_list::move(key pressed)
@@ -72,57 +72,57 @@ void key_list::move(key pressed)
     const int last = std::max(count() - 1, 0);
     const int page = rows() - 1;
     if (pressed == key::home) {
-        select_ = 0;
+        select = 0;
     } else if (pressed == key::up) {
-        select_ = std::max(select_ - 1, 0);
+        select = std::max(select - 1, 0);
     } else if (pressed == key::down) {
-        select_ = std::min(select_ + 1, last);
+        select = std::min(select + 1, last);
     } else if (pressed == key::page_up) {
-        first_ = select_ = std::max(select_ - page, 0);
-    } else if (pressed == key::end || (pressed == key::page_down && select_ < last)) {
-        select_ = pressed == key::end ? last : std::min(select_ + page, last);
-        first_ = std::max(select_ - page, 0);
+        first = select = std::max(select - page, 0);
+    } else if (pressed == key::end || (pressed == key::page_down && select < last)) {
+        select = pressed == key::end ? last : std::min(select + page, last);
+        first = std::max(select - page, 0);
     }
-    first_ = std::clamp(first_, select_ - page, select_);
+    first = std::clamp(first, select - page, select);
 }
 
 void key_list::next_order()
 {
     for (std::size_t tried = 0; tried < std::size(orders); ++tried) {
-        sel_type_ = (sel_type_ + 1) % std::size(orders);
+        sel_type = (sel_type + 1) % std::size(orders);
         if (!index().empty())
             break;
     }
-    first_ = select_ = 0;
+    first = select = 0;
 }
 
 bool key_list::jump_to(std::string_view wanted)
 {
-    const auto found = orders[sel_type_].search(wanted, indexes_);
+    const auto found = orders[sel_type].search(wanted, indexes_);
     if (!found)
         return false;
-    select_ = static_cast<int>(*found);
-    first_ = std::max(std::min(select_ - rows_above_a_match, count() - rows_kept_filled()), 0);
+    select = static_cast<int>(*found);
+    first = std::max(std::min(select - rows_above_a_match, count() - rows_kept_filled()), 0);
     return true;
 }
 
 void key_list::close_gap()
 {
-    select_ = std::max(std::min(select_, count() - 1), 0);
-    if (count() >= rows_kept_filled() && count() - rows_kept_filled() < first_)
-        --first_;
-    first_ = std::min(first_, select_);
+    select = std::max(std::min(select, count() - 1), 0);
+    if (count() >= rows_kept_filled() && count() - rows_kept_filled() < first)
+        --first;
+    first = std::min(first, select);
 }
 
 void key_list::paint() const
 {
-    const int mark = 1 + (index().empty() ? 0 : select_ * rows() / count());
+    const int mark = 1 + (index().empty() ? 0 : select * rows() / count());
     dfill({0, 1, 0, rows()}, box::shade, menucol);
     dfill({0, mark, 0, mark}, box::full_block, menucol);
     dfill({14, 1, 14, rows()}, box::vertical, menucol);
 
-    orders[sel_type_].disp(indexes_, first_);
-    const int bar = select_ - first_ + 1;
+    orders[sel_type].disp(indexes_, first);
+    const int bar = select - first + 1;
     dcolor({1, bar, 13, bar}, menuinvcol);
 }
 

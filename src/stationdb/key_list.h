@@ -34,10 +34,10 @@ private:
 
     const index_set& indexes_;
     /// 0 by callsign, 1 by multiplier, 2 by locator.
-    std::size_t sel_type_ = 0;
+    std::size_t sel_type = 0;
     /// The entry on the top row, and the one under the bar.
-    int first_ = 0;
-    int select_ = 0;
+    int first = 0;
+    int select = 0;
 };
 
 } // namespace stationdb
