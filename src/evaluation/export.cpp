@@ -2,7 +2,6 @@
 
 #include "core/paths.h"
 #include "core/text.h"
-#include "dialogs/loading.h"
 #include "evaluation/output.h"
 #include "printouts/export_lines.h"
 #include "services/boxes.h"
@@ -58,7 +57,7 @@ void export_band(const core::contest& current, const core::definition& band, con
     if (!target)
         return;
 
-    const auto log = dialogs::open_contest_file(band.fname, band.band);
+    const auto log = enable_band(band);
     if (const auto delim = query_delim(kind.default_delimiter))
         target->write(printouts::export_bytes(kind.format, *delim, log.qsos));
 }
@@ -69,8 +68,8 @@ void do_import_export(const workspace& work)
 {
     bar_menu menu({36, 7, 75, 10}, {"Export contest (SDF)", "Export contest (CSV)"});
     const auto choice = menu.choose();
-    if (const auto* band = choice ? choose_band(work) : nullptr)
-        export_band(work.current, *band, *choice == 0 ? export_sdf : export_csv);
+    if (const auto* act_def = choice ? choose_band(work) : nullptr)
+        export_band(work.current, *act_def, *choice == 0 ? export_sdf : export_csv);
 }
 
 } // namespace evaluation

@@ -2,9 +2,9 @@
 
 #include "core/callsign.h"
 #include "core/text.h"
-#include "dialogs/loading.h"
 #include "dialogs/mask_dialog.h"
 #include "evaluation/output.h"
+#include "evaluation/workspace.h"
 #include "printouts/label_order.h"
 #include "printouts/labels.h"
 #include "services/boxes.h"
@@ -83,7 +83,7 @@ void test_print(const printouts::pparams& pp)
 
 void print_qsl(const core::contest& current, const core::definition& band, const printouts::pparams& pp)
 {
-    const auto log = dialogs::open_contest_file(band.fname, band.band);
+    const auto log = enable_band(band);
     const auto qrg = ask_for_frequency("MHZ-Band:", band.band);
     if (!qrg)
         return;
@@ -107,7 +107,7 @@ void print_tnx_qsl(const core::contest& current, const core::definition& band, c
     const auto qrg = ask_for_frequency("MHz-Band:", band.band);
     if (!qrg)
         return;
-    const auto log = dialogs::open_contest_file(band.fname, band.band);
+    const auto log = enable_band(band);
 
     label_printer printer(pp, label_dialect::resolva);
     printer.start_run();

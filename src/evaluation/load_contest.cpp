@@ -5,10 +5,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "services/boxes.h"
-#include "services/egavga.h"
 #include "services/file_chooser.h"
-#include "services/line_editor.h"
-#include "services/window.h"
+#include "services/prompt.h"
 
 namespace evaluation {
 
@@ -18,14 +16,12 @@ namespace {
 
 std::optional<std::string> ask_for_name(const std::string& folder)
 {
-    const auto window = make_win({20, 8, 60, 11}, menucol);
-    dprint(23, 9, menucol, "filename of DES-file:");
-    auto typed = folder + "*.DES";
-    const auto result = input_path({22, 10, longest_path, edit::upper_case, 36}, menuinvcol, typed);
-    hide_cursor();
-    if (result == edit_result::esc)
+    const field name_field{22, 10, longest_path, edit::upper_case, 36};
+    const auto typed =
+        ask_for_text({{20, 8, 60, 11}, {23, 9, "filename of DES-file:"}, name_field}, folder + "*.DES");
+    if (!typed)
         return std::nullopt;
-    return with_root(core::generate_path(folder, typed, ".DES"));
+    return with_root(core::generate_path(folder, *typed, ".DES"));
 }
 
 } // namespace

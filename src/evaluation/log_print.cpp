@@ -1,6 +1,5 @@
 #include "evaluation/log_print.h"
 
-#include "dialogs/loading.h"
 #include "evaluation/output.h"
 #include "evaluation/summary_dialog.h"
 #include "printouts/log_pages.h"
@@ -60,15 +59,16 @@ void print(papers wanted, const workspace& work, const core::definition& band, c
 
 void do_logprint(const workspace& work)
 {
-    const auto* band = choose_band(work);
-    if (band == nullptr)
+    const auto* act_def = choose_band(work);
+    if (act_def == nullptr)
         return;
-    const auto log = dialogs::open_contest_file(band->fname, band->band);
-    run_menu(menu_area, {
-                            {"Print summary sheet", [&] { print(papers::summary_sheet, work, *band, log); }},
-                            {"Print log", [&] { print(papers::log, work, *band, log); }},
-                            {"Print both", [&] { print(papers::both, work, *band, log); }},
-                        });
+    const auto log = enable_band(*act_def);
+    const std::vector<menu_entry> entries{
+        {"Print summary sheet", [&] { print(papers::summary_sheet, work, *act_def, log); }},
+        {"Print log", [&] { print(papers::log, work, *act_def, log); }},
+        {"Print both", [&] { print(papers::both, work, *act_def, log); }},
+    };
+    run_menu(menu_area, entries);
 }
 
 } // namespace evaluation

@@ -9,6 +9,7 @@
 #include "platform/speaker.h"
 #include "services/boxes.h"
 #include "services/form.h"
+#include "services/prompt.h"
 
 #include <algorithm>
 #include <array>
@@ -121,15 +122,16 @@ std::optional<band_answers> ask_for_band(const workspace& work)
 /// The path, completed as it will be when the .DES file is next read.
 std::optional<std::string> ask_for_file(const std::string& defname, const std::string& section)
 {
-    const auto window = make_win({10, 6, 70, 9}, menucol);
-    dprint(12, 7, menucol, "filename:");
-    auto path = core::generate_path(defname, platform::split_path(defname).name + section, ".CNT");
-    if (input_path({12, 8, longest_path, edit::upper_case, 54}, menuinvcol, path) == edit_result::esc)
+    const auto contest = platform::split_path(defname);
+    const auto path =
+        ask_for_text({{10, 6, 70, 9}, {12, 7, "filename:"}, {12, 8, longest_path, edit::upper_case, 54}},
+                     core::generate_path(defname, contest.name + section, ".CNT"));
+    if (!path)
         return std::nullopt;
 
-    const auto typed = platform::split_path(path);
-    const bool is_beside = typed.folder().empty() || typed.folder() == platform::split_path(defname).folder();
-    return core::generate_path(defname, is_beside ? path : with_root(path), ".CNT");
+    const auto folder = platform::split_path(*path).folder();
+    const bool is_beside = folder.empty() || folder == contest.folder();
+    return core::generate_path(defname, is_beside ? *path : with_root(*path), ".CNT");
 }
 
 bool create_new_contest(std::string_view fname, const band_answers& given)

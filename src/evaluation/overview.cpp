@@ -11,10 +11,11 @@ using namespace services;
 
 namespace {
 
-constexpr int first_row_below = main_menu_area.y2 + 1;
+constexpr int shadow_row = main_menu_area.y2 + 1;
 constexpr int first_column_beside = main_menu_area.x2 + 3;
 /// The rule, the title and the path.
 constexpr int heading_rows = 3;
+constexpr int least_panel_rows = 8;
 
 std::size_t room_from(int x)
 {
@@ -51,6 +52,8 @@ void show_band(const core::definition& def, int x, int y)
 
 void disp_cnt_data(const core::contest& current)
 {
+    // On a short screen the panel takes the row of the menu's shadow too.
+    const int first_row_below = std::clamp(lastline - least_panel_rows, shadow_row, shadow_row + 1);
     dfill({0, first_row_below, lastrow, lastline - 1}, ' ', textcol);
     dfill({first_column_beside, 1, lastrow, main_menu_area.y2}, ' ', textcol);
 

@@ -43,8 +43,8 @@ void do_qsl_print(const workspace& work)
         keep(pp1);
     };
     const auto run_labels = [&](auto run) {
-        if (const auto* band = choose_band(work))
-            run(work.current, *band, convert_print_params(pp1));
+        if (const auto* act_def = choose_band(work))
+            run(work.current, *act_def, convert_print_params(pp1));
     };
     const std::vector<menu_entry> entries{
         {"Print-parameters...", edit_params},

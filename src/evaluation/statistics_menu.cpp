@@ -1,6 +1,5 @@
 #include "evaluation/statistics_menu.h"
 
-#include "dialogs/loading.h"
 #include "evaluation/report.h"
 #include "maps/charts.h"
 #include "maps/prediction_screens.h"
@@ -22,7 +21,7 @@ bool is_empty_log(const core::definition& band)
 
 void run_statistics_menu(const workspace& work, const core::definition& band)
 {
-    const auto log = dialogs::open_contest_file(band.fname, band.band);
+    const auto log = enable_band(band);
     const auto& screen = work.config.screen;
     maps::map_state map{.style = maps::map_style::grid_only};
     const auto with_map = [&](auto* show) {
@@ -67,8 +66,8 @@ void run_statistics_menu(const workspace& work, const core::definition& band)
 
 void do_stat(const workspace& work)
 {
-    if (const auto* band = choose_band(work); band != nullptr && !is_empty_log(*band))
-        run_statistics_menu(work, *band);
+    if (const auto* act_def = choose_band(work); act_def != nullptr && !is_empty_log(*act_def))
+        run_statistics_menu(work, *act_def);
 }
 
 } // namespace evaluation

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "dialogs/band_choice.h"
+#include "dialogs/loading.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "services/boxes.h"
@@ -43,6 +44,11 @@ const core::definition* choose_band(const workspace& work)
     }
     const auto only = std::ranges::find_if(bands, &core::definition::found);
     return only != bands.end() ? &*only : nullptr;
+}
+
+core::band_log enable_band(const core::definition& act_def)
+{
+    return dialogs::open_contest_file(act_def.fname, act_def.band);
 }
 
 std::string with_root(const std::string& path)

@@ -26,7 +26,7 @@ struct settings {
 
 settings read_settings(const platform::arguments& words);
 
-/// What RESOLVA works on. A band's QSOs are not here: whoever needs them loads them, for as long as that is.
+/// What RESOLVA works on. A band's QSOs are not here: whoever needs them calls enable_band().
 struct workspace {
     settings config;
     core::contest current;
@@ -35,8 +35,11 @@ struct workspace {
 /// The contest of the .DES file with its bands marked as found or not; no contest if that can't be read.
 core::contest open_contest(std::string_view defname);
 
-/// The band to work on: the only one found, or the operator's choice of several. Null for none.
+/// The active band, `act_def`: the only one found, or the operator's choice of several. Null for none.
 const core::definition* choose_band(const workspace& work);
+
+/// Loads the chosen band from its contest file, for as long as the result is kept.
+core::band_log enable_band(const core::definition& act_def);
 
 /// The path with a root: one that has none lies under the program directory.
 std::string with_root(const std::string& path);

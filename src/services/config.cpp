@@ -108,6 +108,11 @@ attribute config::get_color(std::string_view key, attribute def) const
     return named != 0 ? static_cast<attribute>(named) : def;
 }
 
+void config::free_config()
+{
+    cfg_line = core::guarded_vector<std::string>();
+}
+
 std::optional<config> read_config(std::string_view name)
 {
     const auto text = platform::read_file(name);

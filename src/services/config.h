@@ -25,6 +25,9 @@ public:
     /// A number, or "foreground,background" by name.
     attribute get_color(std::string_view key, attribute def) const;
 
+    /// Gives the lines back to the heap once the settings are read; no key is set afterwards.
+    void free_config();
+
 private:
     /// Without blanks and quotes, the key in upper case.
     core::guarded_vector<std::string> cfg_line;

@@ -3,6 +3,7 @@
 #include "services/window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace services {
 namespace {
@@ -19,7 +20,9 @@ void progress_bar::init_bar(int y, attribute col, std::size_t max)
     glob_max = max;
     glob_akt_x = 0;
     dprintf(left, y - 2, col, "┌───────────┬────────────┬───────────┬────────────┐");
-    dprint(left, y - 1, col, "0%         25%          50%         75%        100%");
+    for (const auto& [x, label] :
+         {std::pair{left, "0%"}, {26, "25%"}, {39, "50%"}, {51, "75%"}, {62, "100%"}})
+        dprint(x, y - 1, col, label);
     dfill({left, y, left + steps, y}, box::shade, col);
 }
 

@@ -48,11 +48,13 @@ void run_main_menu(const settings& setup)
 int run(const platform::arguments& words)
 {
     const auto title = dialogs::start_up("Rostrix/Station database", "v1.50a", "960413");
-    const auto file = dialogs::read_program_config();
+    auto file = dialogs::read_program_config();
     dialogs::set_up_adapter(dialogs::read_screen_settings(file, words));
+    const auto setup = read_settings(file);
+    file.free_config();
 
     const dialogs::full_screen screen(title);
-    run_main_menu(read_settings(file));
+    run_main_menu(setup);
     return 0;
 }
 

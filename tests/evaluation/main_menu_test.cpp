@@ -72,6 +72,16 @@ TEST_F(main_menu, many_bands_on_a_short_screen_leave_the_menu_whole)
         EXPECT_THAT(screen.text(), HasSubstr(core::format("Band %d ", band)));
 }
 
+TEST_F(main_menu, the_only_band_that_is_found_is_used_wherever_it_stands)
+{
+    install_contest({{"DL1ABC", "JO62QM"}});
+    files.write("LOGS/TEST.DES", "50 MHz = GONE\r\n" + files.read("LOGS/TEST.DES"));
+    start_resolva();
+    choose("Statistics...");
+    EXPECT_TRUE(ever_showed("read QSOs: 144 MHz"));
+    EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+}
+
 TEST_F(main_menu, a_contest_is_loaded_by_its_name_or_from_the_chooser)
 {
     files.write("LOGS/ONE.DES", "TITLE One\nDATE 010125\n");
