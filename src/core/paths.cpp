@@ -1,6 +1,7 @@
 #include "core/paths.h"
 
 #include "core/text.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
 
@@ -38,7 +39,10 @@ std::string with_extension(std::string_view path, std::string_view ext)
 std::string file_argument(std::string_view word, std::string_view ext)
 {
     const auto parts = platform::split_path(word);
-    return parts.folder() + upper(parts.file()) + std::string(parts.extension.empty() ? ext : "");
+    const auto named = parts.folder() + upper(parts.file());
+    // To DOS a dot anywhere makes the name complete, but here "./TEST" most often means "./TEST.DES".
+    const bool complete = !parts.extension.empty() || (contains(word, ".") && platform::file_exists(named));
+    return named + std::string(complete ? "" : ext);
 }
 
 } // namespace core

@@ -181,7 +181,7 @@ void show_free_memory()
     const double kilobytes = static_cast<double>(core::sec_available()) / 1024;
     auto text = core::format("%5.1fKB", kilobytes);
     if (text.size() > cells)
-        text = core::format("%5.1fMB", kilobytes / 1024);
+        text = core::format("%.0fKB", kilobytes);
     show_field({72, lastline, cells}, titlecol, text);
 }
 

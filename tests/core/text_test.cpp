@@ -64,6 +64,12 @@ TEST_F(tools, the_trace_reaches_the_disk_only_while_it_is_on)
     EXPECT_EQ(files.read("TRACE.LOG"), "main(): Step 1\r\n");
 }
 
+TEST_F(tools, a_word_with_a_dot_in_its_directory_names_a_file_without_extension_if_there_is_one)
+{
+    files.write("my.logs/TEST", "");
+    EXPECT_EQ(file_argument("my.logs/test", ".DES"), "my.logs/TEST");
+}
+
 TEST_F(tools, os2_is_known_by_its_dos_version)
 {
     EXPECT_FALSE(is_os2());

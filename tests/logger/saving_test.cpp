@@ -31,7 +31,7 @@ TEST_F(saving, the_screen_shows_the_log_and_the_qso_being_entered)
         EXPECT_EQ(screen.row(y++), row);
     EXPECT_EQ(screen.row(22), "14:00│DL1ABC       │ 59 001│ 59 001│JO62QM│ 530▒");
     EXPECT_EQ(screen.row(23), "14:01│DL1ABC/P     │ 57 002│ 551234│JO62QM│ ***▒");
-    EXPECT_THAT(screen.row(24), testing::MatchesRegex(" F1 - Help  F2/CR - Save QSO +5[0-9.]+MB"));
+    EXPECT_THAT(screen.row(24), testing::MatchesRegex(" F1 - Help  F2/CR - Save QSO +5[0-9]{5}KB"));
     EXPECT_EQ(screen.attribute(75, 2), 0x12);
 }
 
