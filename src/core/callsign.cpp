@@ -26,11 +26,11 @@ call_parts splitcall(std::string_view rawcall)
 {
     call_parts parts;
     auto bare = take_part(rawcall);
-    if (!bare.empty() && bare.size() <= 3) {
+    if (!bare.empty() && bare.size() <= longest_prefix) {
         parts.prefix = bare;
         bare = take_part(rawcall);
     }
-    if (bare.size() >= 4 && bare.size() <= 12 && rawcall.size() <= 2) {
+    if (bare.size() >= 4 && bare.size() <= 12 && rawcall.size() <= longest_addition) {
         parts.call = bare;
         parts.add = rawcall;
     }

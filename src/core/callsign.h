@@ -5,13 +5,15 @@
 
 namespace core {
 
+constexpr std::size_t longest_prefix = 3;
+constexpr std::size_t longest_addition = 2;
+
 /// OE/DL1ABC/P is {"OE", "DL1ABC", "P"}.
 struct call_parts {
-    /// At most 3 characters.
     std::string prefix;
     /// The bare call: 4 to 12 characters, or empty if the callsign is not valid.
     std::string call;
-    /// The addition, at most 2 characters.
+    /// The addition.
     std::string add;
 
     /// The parts joined with slashes.

@@ -6,12 +6,13 @@ namespace core {
 
 constexpr int first_contest_hour = 14;
 constexpr int hours_per_day = 24;
+constexpr int minutes_per_hour = 60;
 constexpr int half_hour_slots = 48;
 
 /// Only a damaged record fails this.
 constexpr bool valid_time_of_day(int hour, int min)
 {
-    return hour >= 0 && hour < hours_per_day && min >= 0 && min < 60;
+    return hour >= 0 && hour < hours_per_day && min >= 0 && min < minutes_per_hour;
 }
 
 /// Minutes since the contest began: 0 to 1439 for a valid time.

@@ -43,12 +43,12 @@ int floor_tenth(int value)
 
 bool valid_locator(std::string_view qthkenn)
 {
-    return qthkenn.size() == 6 && fits_locator(upper(qthkenn));
+    return qthkenn.size() == locator_length && fits_locator(upper(qthkenn));
 }
 
 bool loc_shape(std::string_view loc)
 {
-    return loc.size() == 6 && all_letters(loc.substr(0, 2)) && all_digits(loc.substr(2, 2)) &&
+    return loc.size() == locator_length && all_letters(loc.substr(0, 2)) && all_digits(loc.substr(2, 2)) &&
            all_letters(loc.substr(4));
 }
 

@@ -8,6 +8,8 @@
 
 namespace core {
 
+constexpr std::size_t locator_length = 6;
+
 /// Degrees east and north.
 struct position {
     double east;

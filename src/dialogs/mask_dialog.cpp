@@ -1,5 +1,6 @@
 #include "dialogs/mask_dialog.h"
 
+#include "core/contest_day.h"
 #include "core/text.h"
 #include "dialogs/value_field.h"
 #include "services/prompt.h"
@@ -13,7 +14,6 @@ using namespace services;
 namespace {
 
 constexpr int longest_pattern = 19;
-constexpr int minutes_per_hour = 60;
 
 constexpr caption captions[] = {
     {2, 2, "Call-mask (with wildcards):   "},
@@ -78,9 +78,9 @@ core::qso_mask query_qso_mask()
     add_number_field(dialog, 33, 6, qm.min_nr);
     add_upper_limit(dialog, 58, 6, qm.max_nr);
     add_time_part(dialog, 22, 8, core::hours_per_day, qm.min_hour);
-    add_time_part(dialog, 26, 8, minutes_per_hour, qm.min_minute);
+    add_time_part(dialog, 26, 8, core::minutes_per_hour, qm.min_minute);
     add_time_part(dialog, 45, 8, core::hours_per_day, qm.max_hour);
-    add_time_part(dialog, 49, 8, minutes_per_hour, qm.max_minute);
+    add_time_part(dialog, 49, 8, core::minutes_per_hour, qm.max_minute);
     add_number_field(dialog, 23, 10, qm.min_qrb);
     add_upper_limit(dialog, 36, 10, qm.max_qrb);
     add_angle(dialog, 19, 12, qm.min_deg);

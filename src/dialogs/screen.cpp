@@ -120,11 +120,11 @@ full_screen::full_screen(int title_column, std::string_view title)
     dclrscr(textcol);
     dfill(whole_row(0), ' ', titlecol);
     dprint(title_column, 0, titlecol, title);
-    show_status();
 }
 
 full_screen::full_screen(std::string_view title) : full_screen(40 - static_cast<int>(title.size()) / 2, title)
 {
+    show_status();
 }
 
 full_screen::~full_screen()

@@ -45,12 +45,12 @@ std::string start_up(const char* name, const char* version, const char* date);
 /// An adapter without graphics is reported as `text_only_name`.
 void set_up_adapter(const screen_settings& settings, const char* text_only_name = "");
 
-/// While it exists the screen is the program's: cleared, with a title row and an empty status row.
+/// While it exists the screen is the program's: cleared, with a title row.
 /// Then the operator has it back as it was. dstart() comes first.
 class full_screen {
 public:
     full_screen(int title_column, std::string_view title);
-    /// With the title in the middle.
+    /// With the title in the middle, and an empty status row.
     explicit full_screen(std::string_view title);
     ~full_screen();
     full_screen(const full_screen&) = delete;

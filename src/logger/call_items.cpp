@@ -14,11 +14,8 @@ namespace logger {
 namespace {
 
 using core::call_parts;
+using core::longest_prefix;
 using core::qso;
-
-constexpr std::size_t longest_prefix = 3;
-constexpr std::size_t longest_addition = 2;
-constexpr std::size_t locator_length = decltype(qso::locator)::capacity;
 
 const std::string unknown_part(3, placeholder);
 const std::string unknown_call(6, placeholder);
@@ -44,12 +41,15 @@ bool store_call(entry_state& entry, const call_parts& parts, call_state state)
     return true;
 }
 
-/// Stores a prefix or an addition that was put on or taken off, with placeholders while it stands alone.
-void store_affixes(entry_state& entry, call_parts parts)
+/// A country prefix that stands alone is shown with placeholders, but they are no bare call: Enter still
+/// tests the locator.
+void store_country_prefix(entry_state& entry, call_parts parts)
 {
+    const auto barecall = entry.actual_qso.barecall;
     if (entry.call_incomplete == call_state::nothing)
         parts.call = parts.prefix.empty() && parts.add.empty() ? "" : unknown_call;
-    store_call(entry, parts, entry.call_incomplete);
+    if (store_call(entry, parts, entry.call_incomplete) && barecall.empty())
+        entry.actual_qso.barecall = barecall;
 }
 
 bool looks_like_callsign(const call_parts& parts)
@@ -96,7 +96,7 @@ void look_up_station(workspace& work)
         station = find_station(entry.actual_qso.call);
     if (!station)
         return;
-    const auto locator = station->locator.view().substr(0, locator_length);
+    const auto locator = station->locator.view().substr(0, core::locator_length);
     if (core::valid_locator(locator) && entry.locator_state != locator_source::typed)
         calc_loc(work, locator, locator_source::looked_up);
     give_signal(work.config, signal::success);
@@ -116,15 +116,16 @@ void toggle_country_prefix(workspace& work, std::string_view prefix)
 {
     auto& entry = work.entry();
     auto parts = parts_of(entry.actual_qso);
-    parts.prefix = parts.prefix == prefix ? "" : prefix;
+    const bool repeated = parts.prefix == prefix;
+    parts.prefix = repeated ? "" : prefix;
     if (entry.call_incomplete != call_state::complete) {
-        store_affixes(entry, parts);
+        store_country_prefix(entry, parts);
         preview_country(work);
         return;
     }
     // do_call() would put back a prefix that the QSO still has.
-    if (parts.prefix.empty())
-        store_affixes(entry, parts);
+    if (repeated)
+        store_country_prefix(entry, parts);
     do_call(work, parts);
 }
 
@@ -206,11 +207,14 @@ void do_prefix(workspace& work, std::string_view item)
 void do_add(entry_state& entry, std::string_view item)
 {
     const auto addition = item.substr(1);
-    if (addition.size() > longest_addition)
+    if (addition.size() > core::longest_addition)
         return;
     auto parts = parts_of(entry.actual_qso);
-    parts.add = parts.add == addition ? "" : addition;
-    store_affixes(entry, parts);
+    const bool repeated = parts.add == addition;
+    parts.add = repeated ? "" : addition;
+    if (entry.call_incomplete == call_state::nothing)
+        parts.call = repeated && parts.prefix.empty() ? "" : unknown_call;
+    store_call(entry, parts, entry.call_incomplete);
 }
 
 call_parts parts_of(const qso& contact)

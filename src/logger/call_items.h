@@ -23,7 +23,8 @@ void do_prefix(workspace& work, std::string_view item);
 /// The item is a slash and an addition. One that the callsign has already is taken off.
 void do_add(entry_state& entry, std::string_view item);
 
-/// Like core::splitcall(), but also right for a bare call of three characters, which only pieces can make.
+/// Like core::splitcall(), but also right for a bare call of under four characters, which only pieces can
+/// make.
 core::call_parts parts_of(const core::qso& contact);
 
 } // namespace logger

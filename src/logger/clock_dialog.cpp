@@ -13,8 +13,6 @@ namespace {
 
 using platform::date_time;
 
-constexpr int minutes_per_hour = 60;
-
 std::string from_clock(int date_time::*part)
 {
     return core::format("%02d", platform::now().*part);
@@ -44,7 +42,7 @@ void set_time()
     std::string minute;
     form dialog;
     add_time_field(dialog, 37, hour, &date_time::hour, core::hours_per_day);
-    add_time_field(dialog, 41, minute, &date_time::minute, minutes_per_hour);
+    add_time_field(dialog, 41, minute, &date_time::minute, core::minutes_per_hour);
     dialog.add_ok_button({25, 11, "OK"});
     dialog.add_abort_button({41, 11, "  Abort  "});
     if (dialog.run())

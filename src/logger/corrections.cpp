@@ -37,8 +37,8 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
     if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
         recount(draft);
     // The whole file: a power cut could tear a record changed in place, or part it from its totals unnoticed.
-    if (core::write_contest_file(work.band().fname, draft.h, draft.qsos) != platform::replace_result::ok) {
-        write_error_box(work.band().fname);
+    if (core::write_contest_file(work.cntname(), draft.h, draft.qsos) != platform::replace_result::ok) {
+        write_error_box(work.cntname());
         return false;
     }
     adopt(work, std::move(draft));
@@ -50,7 +50,7 @@ void delete_newest(workspace& work)
     auto draft = work.log();
     draft.qsos.pop_back();
     recount(draft);
-    if (dialogs::write_contest_file(work.band().fname, draft.h, draft.qsos, work.band().band))
+    if (dialogs::write_contest_file(work.cntname(), draft.h, draft.qsos, work.band().band))
         adopt(work, std::move(draft));
 }
 

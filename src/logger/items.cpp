@@ -1,5 +1,6 @@
 #include "logger/items.h"
 
+#include "core/callsign.h"
 #include "core/contest_day.h"
 #include "core/text.h"
 
@@ -12,7 +13,6 @@ using core::all_digits;
 
 constexpr std::size_t longest_serial_number = 4;
 constexpr std::size_t longest_suffix = 4;
-constexpr std::size_t longest_addition = 2;
 constexpr std::size_t longest_prefix_part = 5;
 constexpr std::size_t longest_prefix_item = 19;
 
@@ -95,7 +95,7 @@ bool valid_suffix(std::string_view item)
         return false;
     const auto [letters, addition] = split_at_slash(item);
     return letters.size() <= longest_suffix && core::all_letters(letters) &&
-           addition.size() <= longest_addition;
+           addition.size() <= core::longest_addition;
 }
 
 bool valid_prefix(std::string_view item)

@@ -49,14 +49,14 @@ private:
         show_status("F1 - Help");
         hide_cursor();
 
-        int y = lastline - 1;
-        for (auto index = window_.last_vis_qso() + 1; index-- > window_.first_vis_qso(); --y) {
-            print_qso_line(work_.log().qsos[index], y);
+        int line = lastline - 1;
+        for (auto index = window_.last_vis_qso() + 1; index-- > window_.first_vis_qso(); --line) {
+            print_qso_line(work_.log().qsos[index], line);
             if (index == window_.selected_qso())
-                dcolor({0, y, 46, y}, invcol);
+                dcolor({0, line, 46, line}, invcol);
         }
-        for (; y >= first_list_row; --y)
-            print_empty_line(y);
+        for (; line >= first_list_row; --line)
+            print_empty_line(line);
     }
 
     void handle(key pressed)

@@ -1,6 +1,7 @@
 #include "logger/list_help.h"
 
 #include "platform/keyboard.h"
+#include "services/prompt.h"
 #include "services/window.h"
 
 namespace logger {
@@ -21,9 +22,7 @@ void show_key(int y, std::string_view name, std::string_view meaning = {}, int m
 
 void qso_edit_help()
 {
-    const auto covered = dsave(whole_screen());
-    dclrscr(menucol);
-    dprint(24, 1, menucol, " Key assignments in the QSO-list ");
+    const auto page = make_page({24, 1, " Key assignments in the QSO-list "}, menucol);
     dfill({25, 2, 55, 2}, box::lower_half, menucol);
 
     show_key(5, "F4", "- Display current QSO in map", 5);

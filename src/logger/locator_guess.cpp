@@ -10,7 +10,8 @@
 namespace logger {
 namespace {
 
-constexpr std::size_t locator_length = 6;
+using core::locator_length;
+
 constexpr std::size_t field_length = 2;
 constexpr std::size_t square_length = 4;
 
@@ -54,7 +55,7 @@ std::string complete_locator(std::string_view ownloc, std::string_view previous,
     return std::string(model.substr(0, locator_length - tail.size())).append(tail);
 }
 
-std::string adjust_locator(std::string_view ownloc, const core::countryinfo* country, std::string_view loc)
+std::string move_into_country(std::string_view ownloc, const core::countryinfo* country, std::string_view loc)
 {
     std::vector<std::string> candidates;
     if (country != nullptr && loc.size() == locator_length)

@@ -18,6 +18,7 @@ std::string complete_locator(std::string_view ownloc, std::string_view previous,
 
 /// Moves the locator to the nearest of the country's squares that have its digits, if there is one.
 /// The country may be null.
-std::string adjust_locator(std::string_view ownloc, const core::countryinfo* country, std::string_view loc);
+std::string move_into_country(std::string_view ownloc, const core::countryinfo* country,
+                              std::string_view loc);
 
 } // namespace logger

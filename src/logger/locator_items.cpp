@@ -46,10 +46,14 @@ void take_locator(workspace& work, std::string_view locator)
         print_qso(work, locator);
 }
 
-std::string moved_into_country(const workspace& work, std::string_view locator)
+/// The locator as it would be in the station's country. With `self_adjust` the QSO takes it, if it has moved.
+std::string adjust_locator(workspace& work, std::string_view loc1, bool self_adjust)
 {
     const auto& log = work.log();
-    return adjust_locator(log.h.ownloc, log.countries.country_of(work.entry().actual_qso.call), locator);
+    auto loc2 = move_into_country(log.h.ownloc, log.countries.country_of(work.entry().actual_qso.call), loc1);
+    if (self_adjust && loc2 != loc1 && core::valid_locator(loc2))
+        take_locator(work, loc2);
+    return loc2;
 }
 
 void check_locator(const workspace& work)
@@ -73,7 +77,7 @@ void calc_loc(workspace& work, std::string_view item, locator_source source)
     auto locator = complete_locator(work.log().h.ownloc, previous, item);
     const bool completed = locator != item;
     if (completed && previous.empty())
-        locator = moved_into_country(work, locator);
+        locator = adjust_locator(work, locator, /*self_adjust=*/false);
     if (!core::valid_locator(locator))
         return;
 
@@ -86,11 +90,8 @@ void fit_locator_to_call(workspace& work)
 {
     const auto& entry = work.entry();
     show_locator_doubt(false);
-    if (entry.locator_state == locator_source::completed) {
-        const auto moved = moved_into_country(work, entry.actual_qso.locator);
-        if (entry.actual_qso.locator != moved && core::valid_locator(moved))
-            take_locator(work, moved);
-    }
+    if (entry.locator_state == locator_source::completed)
+        adjust_locator(work, entry.actual_qso.locator, /*self_adjust=*/true);
     check_locator(work);
 }
 

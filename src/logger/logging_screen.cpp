@@ -118,7 +118,7 @@ void repaint(workspace& work)
     show_clock();
 
     show_field_headings();
-    show_empty_qso(entry);
+    show_fields(entry);
     if (!entry.actual_qso.locator.empty())
         repaint_locator(work);
     if (!entry.actual_qso.call.empty())

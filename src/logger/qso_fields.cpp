@@ -67,7 +67,7 @@ void erase_locator()
     dfill({45, message_row, lastrow, message_row}, ' ', textcol);
 }
 
-void show_empty_qso(const entry_state& entry)
+void show_fields(const entry_state& entry)
 {
     show_time(entry);
     show_call(entry.actual_qso);

@@ -21,8 +21,8 @@ void show_score(const core::qso& contact);
 /// Blanks the locator and all that was said about it.
 void erase_locator();
 
-/// All fields of an empty QSO, and no messages.
-void show_empty_qso(const entry_state& entry);
+/// Time, callsign and reports; the locator and the messages are blanked.
+void show_fields(const entry_state& entry);
 
 void erase_country();
 /// Its name, with "NEW:" if it has not been worked. Null is an unknown prefix.

@@ -48,7 +48,7 @@ bool save_akt_qso(workspace& work)
         return false;
     }
     if (!readable || !log_qso(def, entry.actual_qso)) {
-        write_error_box(def.fname);
+        write_error_box(work.cntname());
         return false;
     }
 
@@ -62,7 +62,7 @@ void kill_akt_qso(workspace& work)
 {
     auto& entry = work.entry();
     entry = entry_state(entry.qso_mode);
-    show_empty_qso(entry);
+    show_fields(entry);
     show_readiness(entry);
     print_qso(work, all_qsos);
 }

@@ -27,8 +27,16 @@ constexpr const char* release_date = "960611";
 constexpr const char* author = "the Tarvolin team";
 constexpr const char* purpose = "The contest logger for VHF and up";
 
-/// Why the logger can't start, in code page 437.
-using fatal_error = std::string;
+/// Why the logger can't start.
+struct fatal_error {
+    const char* text;
+    /// The file that is named before the text, if any.
+    std::string path;
+
+    /// A box has room only for the end of a long path.
+    std::string in_box() const { return shown_path(path, 34) + text; }
+    std::string on_terminal() const { return platform::printable(path) + text; }
+};
 
 void print_notice()
 {
@@ -51,7 +59,7 @@ int stop_without(const char* file)
 /// The box that told of the error has gone with the screen, so it is said once more.
 int do_shutdown(const fatal_error& error)
 {
-    print("\n%s\n\n", platform::utf8(error).c_str());
+    print("\n%s\n\n", error.on_terminal().c_str());
     print("  %s %s, %s by %s\n\n", name, version, release_date, author);
     print_notice();
     return EXIT_FAILURE;
@@ -100,13 +108,13 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
                                        const platform::arguments& words)
 {
     if (defname.empty())
-        return "No filename given, please run RESOLVA.EXE!";
+        return fatal_error{"No filename given, please run RESOLVA.EXE!"};
     auto contest = core::load_definitions(defname);
     if (!contest)
-        return core::format("%s not found - please run RESOLVA.EXE!", shown_path(defname, 34).c_str());
+        return fatal_error{" not found - please run RESOLVA.EXE!", defname};
     const auto claims = claim_files(*contest);
     if (!claims)
-        return core::format("%s is in use by another logger!", shown_path(defname, 34).c_str());
+        return fatal_error{" is in use by another logger!", defname};
 
     work.contest = std::move(*contest);
     const auto& bands = work.contest.bands;
@@ -114,7 +122,7 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
     check_headers(work.contest);
     const auto first = std::ranges::find(bands, true, &core::definition::found);
     if (first == bands.end())
-        return "No band has a contest file - please run RESOLVA.EXE!";
+        return fatal_error{"No band has a contest file - please run RESOLVA.EXE!"};
     if (!dialogs::has_option(words, "-NOBASE"))
         load_call_index();
     if (!dialogs::has_option(words, "-NOMAP"))
@@ -138,7 +146,7 @@ std::optional<fatal_error> run_on_screen(workspace& work, const std::string& def
     const dialogs::full_screen screen((lastrow + 1 - static_cast<int>(title.size())) / 2, title);
     auto error = log_contest(work, defname, words);
     if (error)
-        ok_box("fatal error", *error);
+        ok_box("fatal error", error->in_box());
     return error;
 }
 

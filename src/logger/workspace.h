@@ -38,10 +38,14 @@ struct workspace {
     entry_state& entry() { return entries[actual_def]; }
     const entry_state& entry() const { return entries[actual_def]; }
 
+    /// The path of the active band's contest file.
+    const std::string& cntname() const { return band().fname; }
+
     /// What a QSO with a station in that locator counts on this band.
     core::score score_of(std::string_view locator) const
     {
-        return core::score_between(core::loc2coord(log().h.ownloc), core::loc2coord(locator));
+        const auto [own_east, own_north] = core::loc2coord(log().h.ownloc);
+        return core::score_between({own_east, own_north}, core::loc2coord(locator));
     }
 
     /// The country of the QSO being entered; null if there is none or its callsign is not complete.

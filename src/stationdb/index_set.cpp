@@ -1,16 +1,18 @@
 #include "stationdb/index_set.h"
 
+#include "core/locator.h"
+
 #include <cstring>
 
 namespace stationdb {
 namespace {
 
 using core::callinfo;
+using core::locator_length;
 using optional_key = std::optional<std::string_view>;
 
 constexpr std::size_t call_length = 12;
 constexpr std::size_t multi_length = 6;
-constexpr std::size_t locator_length = 6;
 
 int by_key_and_pos(std::string_view one, std::string_view other, std::size_t key_length)
 {

@@ -75,6 +75,10 @@ TEST_F(start_up, fails_without_a_contest_to_log)
 {
     expect_fatal_error("NONE.DES not found - please run RESOLVA.EXE!", {"none"});
 
+    const std::string long_path = std::string(80, 'x') + "/NONE.DES";
+    expect_fatal_error("x/NONE.DES not found - please run RESOLVA.EXE!", {long_path});
+    EXPECT_THAT(output(), HasSubstr(long_path));
+
     files.write(first_band, "no contest file");
     start_logging();
     EXPECT_THAT(screen.row(4), HasSubstr("[1.3 GHz]"));
