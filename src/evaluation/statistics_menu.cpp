@@ -13,6 +13,9 @@ using namespace services;
 
 namespace {
 
+constexpr rect squares_area{38, 9, 55, 13};
+constexpr rect qso_maps_area{38, 10, 55, 13};
+
 bool is_empty_log(const core::definition& band)
 {
     const auto [result, h] = core::read_contest_info(band.fname);
@@ -43,14 +46,8 @@ void run_statistics_menu(const workspace& work, const core::definition& band)
     };
     const std::vector<menu_entry> entries{
         {"Countries", [&] { maps::do_country_stat(log); }},
-        {"Squares...",
-         [&] {
-             run_one_of({38, 9, 55, 13}, squares);
-         }},
-        {"QSO-maps...",
-         [&] {
-             run_one_of({38, 10, 55, 13}, qso_maps);
-         }},
+        {"Squares...", [&] { run_one_of(squares_area, squares); }},
+        {"QSO-maps...", [&] { run_one_of(qso_maps_area, qso_maps); }},
         {"QSO-statistics...", [&] { maps::do_time_stat(log, screen); }},
         {"Distances", [&] { maps::do_distances(log, screen); }},
         {"Direction", [&] { maps::do_dir_stat(log, screen); }},

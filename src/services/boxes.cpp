@@ -88,10 +88,11 @@ bool yes_no_box(std::string_view title, std::string_view text)
 std::string shown_path(std::string_view path, std::size_t width)
 {
     constexpr std::string_view dots = "...";
-    const auto text = core::cp437(path);
-    if (text.size() <= std::max(width, dots.size()))
-        return text;
-    return std::string(dots) + text.substr(text.size() - (std::max(width, dots.size()) - dots.size()));
+    const auto room = std::max(width, dots.size());
+    auto text = core::cp437(path);
+    if (text.size() > room)
+        text.replace(0, text.size() - room + dots.size(), dots);
+    return text;
 }
 
 void write_error_box(std::string_view path)

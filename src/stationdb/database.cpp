@@ -60,7 +60,8 @@ std::optional<database> database::open(bool german)
 }
 
 database::database(platform::file_claim claim, core::db_header head, std::string table, std::string info_file)
-    : claim_(std::move(claim)), head_(head), table_(std::move(table)), info_file_(std::move(info_file))
+    : claim_(std::move(claim)), head_(std::move(head)), table_(std::move(table)),
+      info_file_(std::move(info_file))
 {
 }
 

@@ -73,6 +73,7 @@ edit_result do_qrv_on(core::fixed_text<16>& flags)
 std::size_t select_def_band(std::size_t def_band)
 {
     std::vector<std::string> labels;
+    labels.reserve(band.size());
     for (const char* name : band)
         labels.push_back(core::format("%7s", name));
     bar_menu menu({60, 3, 70, 20}, labels, {.normal = menuinvcol, .bar = menucol});

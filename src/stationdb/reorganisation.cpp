@@ -75,7 +75,7 @@ class new_database {
 public:
     new_database(const settings& setup, core::db_header head)
         : setup_(setup),
-          head_(head), indexes_{{call_index, room()}, {multi_index, room()}, {loc_index, room()}}
+          head_(std::move(head)), indexes_{{call_index, room()}, {multi_index, room()}, {loc_index, room()}}
     {
         info_file_.put(core::info_file_head);
     }
