@@ -97,14 +97,23 @@ void line(spot from, spot to, line_style style, line_width width, std::uint8_t c
 
     const double length = std::max(to.x - from.x, 1.0);
     const int margin = static_cast<int>(width) / 2;
-    const auto [begin, end] = visible(from.x, to.x, steep ? plane().height : plane().width);
+
+    // A map has thousands of long lines, and plot() for each of their pixels would take three times as long.
+    auto& screen = plane();
+    auto* const pixels = screen.pixels.data();
+    const int along_stride = steep ? screen.width : 1;
+    const int across_stride = steep ? 1 : screen.width;
+    const double breadth = steep ? screen.width : screen.height;
+
+    const auto [begin, end] = visible(from.x, to.x, steep ? screen.height : screen.width);
     for (int along = begin; along < end; ++along) {
         const double step = along - from.x;
         if (style == line_style::dotted && std::fmod(step, 2 * dot_length) >= dot_length)
             continue;
-        const double across = nearest(from.y + step * (to.y - from.y) / length);
+        const double middle = from.y + step * (to.y - from.y) / length + 0.5;
         for (int offset = -margin; offset <= margin; ++offset)
-            plot(turned({static_cast<double>(along), across + offset}), colour);
+            if (const double across = middle + offset; across >= 0 && across < breadth)
+                pixels[along * along_stride + static_cast<int>(across) * across_stride] = colour;
     }
 }
 
