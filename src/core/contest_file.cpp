@@ -108,7 +108,7 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
     log.h = info.h;
     if (info.result != read_result::ok) {
         error_log("open_contest_file()", "Invalid header");
-        return load_result::unreadable;
+        return info.result == read_result::missing ? load_result::missing : load_result::unreadable;
     }
     return repair_header(filename, log.h, counts) ? load_result::ok : load_result::header_not_repaired;
 }

@@ -26,7 +26,8 @@ struct contest_info {
                                         const std::function<void(const qso&)>& take,
                                         const progress& report = no_progress);
 
-enum class load_result { ok, unreadable, header_not_repaired };
+/// `unreadable`: there is a file, but no contest file. `missing`: it can't be read at all.
+enum class load_result { ok, unreadable, header_not_repaired, missing };
 
 /// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
 /// has a number, then repairs the header.

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "core/trace.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "services/boxes.h"
 
 namespace dialogs {
@@ -41,8 +42,12 @@ core::band_log open_contest_file(std::string_view filename, std::string_view ban
     const auto result = core::open_contest_file(filename, log, reading_window(bandname).callback());
     core::error_log("open_contest_file()", "Freeing window");
 
+    const auto shown = shown_path(filename);
+    if (result == core::load_result::missing)
+        ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
+                                     shown.c_str()));
     if (result == core::load_result::unreadable)
-        ok_box("Error", core::format("%s is no contest file!", shown_path(filename).c_str()));
+        ok_box("Error", core::format("%s is no contest file!", shown.c_str()));
     if (result == core::load_result::header_not_repaired)
         write_error_box(filename);
     return log;

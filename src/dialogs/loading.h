@@ -16,7 +16,8 @@ core::country_list load_prefixes();
 /// The window that shows a band being read.
 services::progress_window reading_window(std::string_view bandname);
 
-/// A band for evaluation, with its QSOs, squares and countries. Empty if its file is no contest file.
+/// A band for evaluation, with its QSOs, squares and countries. Empty, and said, if its file is missing or
+/// no contest file.
 core::band_log open_contest_file(std::string_view filename, std::string_view bandname);
 
 /// The logger's first pass: counts every band and marks those that are found.

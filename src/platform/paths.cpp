@@ -112,6 +112,12 @@ std::string host_path(std::string_view path)
     return result;
 }
 
+bool path_exists(std::string_view path)
+{
+    std::error_code error;
+    return fs::exists(host_path(path), error);
+}
+
 bool is_directory(std::string_view path)
 {
     std::error_code error;

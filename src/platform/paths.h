@@ -38,6 +38,8 @@ std::string full_path(std::string_view path);
 /// Empty if its drive does not exist.
 std::string host_path(std::string_view path);
 
+/// Whether there is anything at all: a file, a directory or another kind.
+bool path_exists(std::string_view path);
 bool is_directory(std::string_view path);
 [[nodiscard]] bool change_directory(std::string_view path);
 [[nodiscard]] bool make_directory(std::string_view path);

@@ -20,7 +20,7 @@ std::nullopt_t refuse(std::string_view path, const char* reason)
 
 std::nullopt_t refuse_unreadable(std::string_view path, bool german)
 {
-    if (platform::find_files(path).empty())
+    if (!platform::path_exists(path))
         return refuse(path, german ? "nicht gefunden!" : "not found!");
     return refuse(path, german ? "ist nicht lesbar!" : "cannot be read!");
 }
@@ -54,7 +54,7 @@ std::optional<database> database::open(bool german)
     // The texts may be missing. If they are merely out of reach, a reorganisation would lose them.
     const auto info_path = core::program_file(core::station_info_name);
     auto info_file = platform::read_file(info_path);
-    if (!info_file && !platform::find_files(info_path).empty())
+    if (!info_file && platform::path_exists(info_path))
         return refuse_unreadable(info_path, german);
     return database(std::move(*claim), *head, std::move(*table), std::move(info_file).value_or(""));
 }

@@ -85,5 +85,28 @@ TEST_F(statistics_menu, an_empty_log_has_none_but_a_damaged_one_has)
     EXPECT_EQ(screen.at(52, 8, 9), "Countries");
 }
 
+TEST_F(statistics_menu, a_band_file_that_went_away_while_listed_is_named_for_what_befell_it)
+{
+    const std::pair<std::function<void(const std::string&)>, const char*> cases[] = {
+        {[](const std::string& path) { std::filesystem::remove(path); }, "TEST01.CNT not found!"},
+        {[](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         "TEST01.CNT cannot be read!"},
+    };
+    for (const auto& [befall, message] : cases) {
+        install_contest({{"DL1ABC", "JO62QM"}});
+        start_resolva();
+        befall(files.path("LOGS/TEST01.CNT"));
+        choose("Statistics...");
+        EXPECT_THAT(screen.text(), HasSubstr(message));
+        type("\r");
+        EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+        stop();
+        std::filesystem::remove(files.path("LOGS/TEST01.CNT"));
+    }
+}
+
 } // namespace
 } // namespace evaluation

@@ -155,6 +155,9 @@ TEST_F(reorganising, after_a_failure_at_any_disk_call_the_database_is_all_old_or
 TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
 {
     expect_refusal("STATIONS.DBF not found!");
+    std::filesystem::create_directory(files.path("STATIONS.DBF"));
+    expect_refusal("STATIONS.DBF cannot be read!");
+    std::filesystem::remove(files.path("STATIONS.DBF"));
     files.write("STATIONS.DBF", std::string(500, '\x03'));
     expect_refusal("STATIONS.DBF is no station database!");
 
