@@ -19,6 +19,16 @@ db_header shape_of(db_layout fields)
     return head;
 }
 
+void describe(byte_writer& file, const db_rec_def& field)
+{
+    file.text(field.name);
+    file.u8(static_cast<std::uint8_t>(field.type));
+    file.u32(field.address);
+    file.u8(field.len);
+    file.u8(field.decimals);
+    file.text("", reserved_in_descriptor);
+}
+
 bool describes(byte_reader& file, const db_rec_def& field)
 {
     const fixed_text<11> name = file.take(11);
@@ -51,14 +61,11 @@ std::string db_head_bytes(const db_header& head, db_layout fields)
     file.u16(head.header_len);
     file.u16(head.rec_len);
     file.text(head.reserved, reserved_in_header);
-    for (const auto& field : fields) {
-        file.text(field.name);
-        file.u8(static_cast<std::uint8_t>(field.type));
-        file.u32(field.address);
-        file.u8(field.len);
-        file.u8(field.decimals);
-        file.text("", reserved_in_descriptor);
-    }
+    if (head.descriptors.size() == block_size * fields.size())
+        file.put(head.descriptors);
+    else
+        for (const auto& field : fields)
+            describe(file, field);
     file.u8(end_of_header);
     return file.bytes();
 }
@@ -82,6 +89,7 @@ std::optional<db_header> load_db_header(std::string_view file_contents, db_layou
     for (const auto& field : fields)
         if (!describes(file, field))
             return std::nullopt;
+    head.descriptors = file_contents.substr(block_size, block_size * fields.size());
     return head;
 }
 

@@ -25,6 +25,9 @@ struct db_header {
     std::uint16_t rec_len = 0;
     /// Zeros, unless another program has left something there.
     std::string reserved;
+    /// The field descriptors as they stand in the file, with whatever another program left in the bytes that
+    /// mean nothing to us. Empty for a new table, whose descriptors come from its fields.
+    std::string descriptors;
 };
 
 struct db_rec_def {

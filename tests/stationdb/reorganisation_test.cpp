@@ -191,6 +191,18 @@ TEST_F(reorganising, the_code_page_that_another_program_noted_in_the_header_is_k
     EXPECT_EQ(files.read("STATIONS.DBF"), table);
 }
 
+TEST_F(reorganising, what_another_program_left_in_the_field_descriptors_is_kept)
+{
+    store(german_stations(1));
+    auto table = files.read("STATIONS.DBF");
+    // The address of the first field, the work area of the second and the last reserved byte of the last.
+    table.replace(32 + 12, 4, "\x10\x20\x30\x40").replace(64 + 20, 1, "\x01").replace(255, 1, "\xFF");
+    files.write("STATIONS.DBF", table);
+    reorganise();
+    EXPECT_THAT(screen.row(8), HasSubstr("OK:1"));
+    EXPECT_EQ(files.read("STATIONS.DBF"), table);
+}
+
 TEST_F(reorganising, more_stations_than_an_index_can_count_are_refused)
 {
     store(german_stations(most_stations + 1));

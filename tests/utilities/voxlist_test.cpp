@@ -148,6 +148,21 @@ TEST_F(collecting, a_table_that_is_not_its_own_or_not_whole_is_refused)
     EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
 }
 
+TEST_F(collecting, what_another_program_left_in_the_header_is_kept)
+{
+    add({{"DL1ABC", "JO62QM"}});
+    auto table = files.read("VOXLIST.DBF");
+    // The code page, the address of the first field, the work area of the second, the last byte of the last.
+    table.replace(29, 1, "\x03").replace(32 + 12, 4, "\x10\x20\x30\x40").replace(64 + 20, 1, "\x01");
+    table.replace(287, 1, "\xFF");
+    files.write("VOXLIST.DBF", table);
+
+    EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
+    const auto merged = files.read("VOXLIST.DBF");
+    EXPECT_EQ(merged.substr(0, 4), table.substr(0, 4));
+    EXPECT_EQ(merged.substr(8, 289 - 8), table.substr(8, 289 - 8));
+}
+
 TEST_F(collecting, a_failed_write_is_reported_and_keeps_the_table)
 {
     add({{"DL1ABC", "JO62QM"}});
