@@ -28,17 +28,21 @@ ems_ib ems_info()
 {
     if (!ems_inst)
         return {};
-    const auto pages = ems_get_free();
-    const auto cpu = call_driver("_ems_info()", {.ax = make_word(ems_driver::get_version)});
-    if (!cpu || !ems_inst)
-        return {};
-    const auto version = platform::low_byte(cpu->ax);
-    return {.inst = true,
-            .used = use_ems,
-            .free = static_cast<std::uint16_t>(pages * kilobytes_per_page),
-            .ver_hi = static_cast<std::uint8_t>(version >> 4),
-            .ver_lo = static_cast<std::uint8_t>(version & 0x0F),
-            .startseg = platform::memory().first_megabyte.segment_of(ems_frame.front())};
+    ems_ib info{.inst = true,
+                .used = use_ems,
+                .free = static_cast<std::uint16_t>(ems_get_free() * kilobytes_per_page),
+                .startseg = platform::memory().first_megabyte.segment_of(ems_frame.front())};
+    // The trace knows the library's operations by name, and this call is none of them: its failure only
+    // switches EMS off.
+    const auto cpu = platform::int67({.ax = make_word(ems_driver::get_version)});
+    if (high_byte(cpu.ax) != 0) {
+        ems_inst = false;
+        return info;
+    }
+    const auto version = platform::low_byte(cpu.ax);
+    info.ver_hi = static_cast<std::uint8_t>(version >> 4);
+    info.ver_lo = static_cast<std::uint8_t>(version & 0x0F);
+    return info;
 }
 
 std::uint16_t ems_get_free()

@@ -31,7 +31,8 @@ struct xms_ib {
     std::uint8_t rev_lo = 0;
 };
 
-/// Without a working driver, all of it is 0.
+/// Without a working driver, all of it is 0. A driver that fails to give its free pages or its version is
+/// still there, with 0 for what it did not tell.
 struct ems_ib {
     bool inst = false;
     /// `use_ems`.

@@ -197,8 +197,12 @@ TEST_F(memory_services, any_ems_failure_switches_ems_off)
         {[] { ems_setmap(ems_alloc(1), 1, 0); }, "_ems_setmap() EMS Error: 8A"},
         {[] { ems_setmap(ems_alloc(1), 0, 4); }, "_ems_setmap() EMS Error: 8B"},
         {[] { ems_free(7); }, "_ems_free() EMS Error: 83"},
-        {failing(ems_driver::count_pages, [] { EXPECT_FALSE(ems_info().inst); }),
+        {failing(ems_driver::count_pages,
+                 [] { EXPECT_THAT(ems_info(), testing::FieldsAre(true, false, 0, 4, 0, 0xE000)); }),
          "_ems_get_free() EMS Error: 81"},
+        {failing(ems_driver::get_version,
+                 [] { EXPECT_THAT(ems_info(), testing::FieldsAre(true, false, 8192, 0, 0, 0xE000)); }),
+         "_ems_get_free() Called"},
         {failing(ems_driver::get_status, [] { xinit(false); }), "xinit() Getting EMS-Data"},
         {failing(ems_driver::get_page_frame, [] { xinit(false); }), "xinit() EMS error: 81"},
     };
