@@ -44,6 +44,12 @@ index_entry station_index::operator[](std::size_t number) const
 
 std::optional<std::size_t> station_index::search(std::string_view key) const
 {
+    if (!in_key_order_) {
+        for (std::size_t number = 0; number < cnt_; ++number)
+            if ((*this)[number].key == key)
+                return number;
+        return std::nullopt;
+    }
     std::size_t low = 0;
     for (auto high = cnt_; low < high;) {
         const auto middle = (low + high) / 2;
@@ -58,14 +64,17 @@ std::optional<std::size_t> station_index::search(std::string_view key) const
 void station_index::append(const core::callinfo& station, std::uint32_t pos)
 {
     const auto key = kind_.key_of(station);
-    if (key && hmem_write(handle_, bytes_of({*key, pos}), cnt_ * kind_.entry_size()))
+    if (key && hmem_write(handle_, bytes_of({*key, pos}), cnt_ * kind_.entry_size())) {
         ++cnt_;
+        in_key_order_ = false;
+    }
 }
 
 void station_index::sort()
 {
     if (!empty())
         quicksort(handle_, 0, cnt_ - 1, kind_.entry_size(), kind_.fcmp);
+    in_key_order_ = is_in_key_order(entries());
 }
 
 core::failed_file station_index::update(const std::optional<index_entry>& new_entry, std::uint32_t pos)
@@ -121,6 +130,20 @@ void station_index::assign(std::string_view entries)
 {
     hmem_free(std::exchange(handle_, hmem_alloc(entries.size())));
     cnt_ = hmem_write(handle_, entries, 0) ? entries.size() / kind_.entry_size() : 0;
+    in_key_order_ = is_in_key_order(entries);
+}
+
+bool station_index::is_in_key_order(std::string_view entries) const
+{
+    // Another program's file, or one whose keys are longer than the sort compares, may be in another order.
+    const auto key_at = [&](std::size_t number) {
+        const auto key = entries.substr(number * kind_.entry_size(), kind_.key_width);
+        return key.substr(0, key.find('\0'));
+    };
+    for (std::size_t number = 1; number < entries.size() / kind_.entry_size(); ++number)
+        if (key_at(number) < key_at(number - 1))
+            return false;
+    return true;
 }
 
 } // namespace stationdb

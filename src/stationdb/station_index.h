@@ -48,7 +48,7 @@ public:
     bool empty() const { return cnt_ == 0; }
     index_entry operator[](std::size_t number) const;
 
-    /// The number of the first entry with this key.
+    /// The number of the first entry with this key, in whatever order the entries stand.
     std::optional<std::size_t> search(std::string_view key) const;
 
     /// Enters the station at the end, if it has a key. There must be room.
@@ -67,10 +67,13 @@ private:
     std::string bytes_of(const index_entry& entry) const;
     std::string entries() const;
     void assign(std::string_view entries);
+    bool is_in_key_order(std::string_view entries) const;
 
     const index_kind& kind_;
     HMEM handle_ = 0;
     std::size_t cnt_ = 0;
+    /// Known to be sorted by key, so that a binary search finds what a search from the first entry would.
+    bool in_key_order_ = true;
 };
 
 } // namespace stationdb

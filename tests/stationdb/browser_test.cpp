@@ -177,6 +177,24 @@ TEST_F(browsing, a_call_that_was_stored_cut_is_found_when_typed_in_full)
     EXPECT_EQ(shown_call(), "HB0/DL1ABC/M");
 }
 
+TEST_F(browsing, every_call_is_found_in_an_index_that_another_program_wrote_out_of_order)
+{
+    const auto stations = german_stations(3);
+    store(stations);
+    core::byte_writer index;
+    index.put("INDEX   ");
+    for (const int number : {2, 0, 1}) {
+        index.text(stations[number].call.view(), 12);
+        index.u32(core::station_header_size + number * core::station_record_size);
+    }
+    files.write("STATIONS.DEX", index.bytes());
+    browse();
+    for (const auto& station : stations) {
+        search(station.call.c_str());
+        EXPECT_EQ(shown_call(), station.call.view());
+    }
+}
+
 TEST_F(browsing, f2_skips_an_empty_order)
 {
     browse({{.call = "G4ABC", .locator = "IO91WM"}});

@@ -81,6 +81,36 @@ TEST_F(indexes, equal_keys_sort_by_position_and_the_first_is_found)
         EXPECT_EQ(multis.search(absent), std::nullopt) << absent;
 }
 
+TEST_F(indexes, a_file_in_any_order_gives_the_first_entry_with_the_key)
+{
+    const auto index_file = [](const std::vector<index_entry>& entries) {
+        core::byte_writer file;
+        file.put("INDEX   ");
+        for (const auto& [key, pos] : entries) {
+            file.text(key.view(), 11);
+            file.u32(pos);
+        }
+        return file.bytes();
+    };
+    const struct {
+        std::vector<index_entry> entries;
+        const char* key;
+        std::optional<std::size_t> found;
+    } cases[] = {
+        {{{"R01", 506}, {"B10", 340}, {"R01", 257}, {"A7", 423}}, "R01", 0},
+        {{{"R01", 506}, {"B10", 340}, {"R01", 257}, {"A7", 423}}, "B10", 1},
+        {{{"R01", 506}, {"B10", 340}, {"R01", 257}, {"A7", 423}}, "A7", 3},
+        {{{"R01", 506}, {"B10", 340}, {"R01", 257}, {"A7", 423}}, "C", std::nullopt},
+        // Sorted as far as the comparison looks, and no further.
+        {{{"ABCDEFZ", 257}, {"ABCDEFA", 340}}, "ABCDEFA", 1},
+        {{{"A7", 423}, {"B10", 340}, {"R01", 257}, {"R01", 506}}, "R01", 2},
+    };
+    for (const auto& [entries, key, found] : cases) {
+        files.write("MULTIS.DEX", index_file(entries));
+        EXPECT_EQ(load_multi_index().search(key), found) << key;
+    }
+}
+
 TEST_F(indexes, an_update_removes_by_position_inserts_in_order_and_saves)
 {
     const struct {
