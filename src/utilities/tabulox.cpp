@@ -2,6 +2,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "printouts/export_lines.h"
 #include "utilities/command_line.h"
 #include "utilities/programs.h"
@@ -94,6 +95,15 @@ std::vector<core::qso> records_in(std::string_view contents, core::log_version v
     return qsos;
 }
 
+/// Everything from the name's first dot on gives way to the extension, so SEP94.DAT.TXT becomes SEP94.SDF.
+/// Dots in the directory don't count.
+std::string output_name(std::string_view path, std::string_view ext)
+{
+    const auto parts = platform::split_path(path);
+    const auto file = parts.file();
+    return parts.folder() + file.substr(0, file.find('.')) + std::string(ext);
+}
+
 outcome export_log(const std::string& input, const std::string& output, const options& chosen)
 {
     const auto contents = platform::read_file(input);
@@ -135,8 +145,7 @@ outcome run(const platform::arguments& words)
     }
 
     const auto input = core::file_argument(names[0], ".CNT");
-    const auto output =
-        core::with_extension(names.size() > 1 ? names[1] : input, chosen.is_csv() ? ".CSV" : ".SDF");
+    const auto output = output_name(names.size() > 1 ? names[1] : input, chosen.is_csv() ? ".CSV" : ".SDF");
     return export_log(input, output, chosen);
 }
 

@@ -57,8 +57,8 @@ TEST_F(utilities, tabulox_writes_beside_a_log_anywhere_on_the_host)
     const auto result = run_command({"./tabulox", "/csv", files.path(folder + "/sep.94.cnt")});
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_THAT(files.names(folder), ElementsAre("SEP.94.CSV", "sep.94.cnt"));
-    EXPECT_THAT(files.read(folder + "/SEP.94.CSV"), HasSubstr("\r\n2;14;00;DL1ABC;"));
+    EXPECT_THAT(files.names(folder), ElementsAre("SEP.CSV", "sep.94.cnt"));
+    EXPECT_THAT(files.read(folder + "/SEP.CSV"), HasSubstr("\r\n2;14;00;DL1ABC;"));
     EXPECT_EQ(run_command({"./tabulox", "./missing"}).status, 2);
 }
 

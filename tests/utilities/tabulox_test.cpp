@@ -29,6 +29,7 @@ TEST_F(exporting, options_and_names_choose_the_file_and_its_form)
          "erh;Locator;Punkte;Richtung\r\n12;14;05;N0CALL;59012;57023;JO62QM;311;45;"},
         {{"/DF", "/CSV", "SEP94"}, "SEP94.CSV", "Nummer  Std Min Call"},
         {{"-D#", "SEP94", "out.txt"}, "out.SDF", "  12#14:05#"},
+        {{"SEP94", "out.dat.txt"}, "out.SDF", sdf_line},
         {{"-D#", "-dt", "-unknown", "SEP94"}, "SEP94.SDF", "  12\t14:05\t"},
         {{"-Dx", "SEP94"}, "SEP94.SDF", "  12X14:05X"},
         {{"-D", "SEP94"}, "SEP94.SDF", "  1214:05N0CALL"},
@@ -44,6 +45,10 @@ TEST_F(exporting, options_and_names_choose_the_file_and_its_form)
         files.remove(file);
         EXPECT_THAT(files.names(), ElementsAre("SEP94.CNT"));
     }
+
+    std::filesystem::create_directory(files.path("my.logs"));
+    EXPECT_EQ(run(tabulox, {"-csv", "SEP94", "my.logs/out.dat.txt"}), 0);
+    EXPECT_THAT(files.names("my.logs"), ElementsAre("out.CSV"));
 }
 
 TEST_F(exporting, every_whole_record_of_either_version_gives_a_line)
