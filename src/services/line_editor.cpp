@@ -23,10 +23,11 @@ void beep()
     platform::sound(100, 50);
 }
 
-/// What is typed goes into text files, where these would end the text, its line or the file.
+/// What is typed goes into text files, where a control character would end the text, its line or the file,
+/// or mean something to a printer.
 bool is_storable(char character)
 {
-    return character != '\0' && character != '\n' && character != core::end_of_text_file;
+    return static_cast<unsigned char>(character) >= ' ';
 }
 
 class line_editor {

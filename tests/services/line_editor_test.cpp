@@ -1,9 +1,20 @@
+#include "core/text.h"
 #include "services/form.h"
 #include "services/line_editor.h"
 #include "support/pc_test.h"
 
 namespace services {
 namespace {
+
+/// Every control character that the editor has no meaning for.
+std::string meaningless_controls()
+{
+    std::string controls;
+    for (char code = 1; code < ' '; ++code)
+        if (!core::contains("\b\t\r\x1B", std::string_view(&code, 1)))
+            controls += code;
+    return controls;
+}
 
 class editing : public support::pc_test {
 protected:
@@ -31,6 +42,8 @@ protected:
 TEST_F(editing, keys_edit_the_text_as_the_mode_says)
 {
     using enum edit_result;
+    const auto ignored = meaningless_controls() + '\r';
+    const auto ignored_after_left = '<' + ignored;
     const struct {
         unsigned mode;
         const char* keys;
@@ -40,7 +53,8 @@ TEST_F(editing, keys_edit_the_text_as_the_mode_says)
     } cases[] = {
         {0, "X\r", "X", enter},
         {0, "!X\r", "X", enter},
-        {0, "\x1A\n\r", "ABC", enter},
+        {0, ignored.c_str(), "ABC", enter},
+        {edit::insert, ignored_after_left.c_str(), "ABC", enter},
         {0, "<X\r", "ABX", enter},
         {edit::insert, "<X\r", "ABXC", enter},
         {0, "<^X\x1B", "ABXC", esc},
