@@ -51,6 +51,21 @@ TEST_F(saving, the_file_is_complete_and_synced_after_every_qso)
     }
 }
 
+TEST_F(saving, the_record_is_written_before_the_header_and_both_are_synced)
+{
+    using made_call = support::fake_disk::made_call;
+    install_log({{"DL1ABC", "JO62QM"}});
+    start_logging();
+    type("G4XYZ 59001 IO70AA\r");
+    disk.forget_calls();
+    type("\r");
+    EXPECT_THAT(
+        disk.calls(),
+        ElementsAre(made_call{disk_call::open},
+                    made_call{disk_call::write, core::header_size + core::record_size, core::record_size},
+                    made_call{disk_call::write, 0, core::header_size}, made_call{disk_call::sync}));
+}
+
 TEST_F(saving, only_a_complete_qso_is_saved_and_autosave_waits_for_no_second_key)
 {
     configure("QSOAUTOSAVE=1");

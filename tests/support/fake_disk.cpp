@@ -39,8 +39,10 @@ bool fake_disk::may_change(const std::string& path) const
     return !error && real.string().starts_with(confines_);
 }
 
-bool fake_disk::fails(call kind)
+bool fake_disk::fails(made_call made)
 {
+    calls_.push_back(made);
+    const auto kind = made.kind;
     if ((failing_ != kind && failing_ != call::any) || skipped_-- > 0)
         return false;
     has_failed_ = true;
@@ -51,7 +53,7 @@ bool fake_disk::fails(call kind)
 
 int fake_disk::open(const std::string& path, int flags)
 {
-    return fails(call::open) || !may_change(path) ? -1 : disk_drive::open(path, flags);
+    return fails({call::open}) || !may_change(path) ? -1 : disk_drive::open(path, flags);
 }
 
 bool fake_disk::write(int descriptor, std::int64_t offset, std::string_view bytes)
@@ -59,7 +61,7 @@ bool fake_disk::write(int descriptor, std::int64_t offset, std::string_view byte
     ++writes_;
     synced_ = false;
     const bool failed_before = has_failed_;
-    if (!fails(call::write))
+    if (!fails({call::write, offset, bytes.size()}))
         return disk_drive::write(descriptor, offset, bytes);
     if (!failed_before)
         disk_drive::write(descriptor, offset, bytes.substr(0, bytes.size() / 2));
@@ -68,12 +70,12 @@ bool fake_disk::write(int descriptor, std::int64_t offset, std::string_view byte
 
 bool fake_disk::truncate(int descriptor, std::uint64_t size)
 {
-    return !fails(call::truncate) && disk_drive::truncate(descriptor, size);
+    return !fails({call::truncate}) && disk_drive::truncate(descriptor, size);
 }
 
 bool fake_disk::sync(int /*descriptor*/)
 {
-    if (fails(call::sync))
+    if (fails({call::sync}))
         return false;
     synced_ = true;
     return true;
@@ -81,12 +83,12 @@ bool fake_disk::sync(int /*descriptor*/)
 
 bool fake_disk::rename(const std::string& from, const std::string& to)
 {
-    return !fails(call::rename) && may_change(from) && may_change(to) && disk_drive::rename(from, to);
+    return !fails({call::rename}) && may_change(from) && may_change(to) && disk_drive::rename(from, to);
 }
 
 bool fake_disk::remove(const std::string& path)
 {
-    return !fails(call::remove) && may_change(path) && disk_drive::remove(path);
+    return !fails({call::remove}) && may_change(path) && disk_drive::remove(path);
 }
 
 bool fake_disk::make_directory(const std::string& path)

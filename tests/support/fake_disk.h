@@ -3,13 +3,29 @@
 #include "platform/disk.h"
 
 #include <optional>
+#include <ostream>
+#include <vector>
 
 namespace support {
 
-/// The real disk, with failures on demand. A failing write leaves half of its bytes. Syncs cost no time.
+/// The real disk, with failures on demand and a record of the calls. A failing write leaves half of its
+/// bytes. Syncs cost no time.
 class fake_disk final : public platform::disk_drive {
 public:
     enum class call { any, open, write, truncate, sync, rename, remove };
+
+    /// A call as it reached the disk, failed or not. Where and how much are those of a write.
+    struct made_call {
+        call kind;
+        std::int64_t offset = 0;
+        std::size_t size = 0;
+
+        bool operator==(const made_call&) const = default;
+        friend void PrintTo(const made_call& made, std::ostream* out)
+        {
+            *out << "call " << static_cast<int>(made.kind) << " at " << made.offset << " of " << made.size;
+        }
+    };
 
     /// Makes one call of that kind fail: the next, or the one after `skipped` others.
     void fail_once(call kind, int skipped = 0);
@@ -25,6 +41,9 @@ public:
     /// Whether every write so far was followed by a sync.
     bool is_synced() const { return synced_; }
     int writes() const { return writes_; }
+    /// Every call from the start or since the last forget_calls(), in order.
+    const std::vector<made_call>& calls() const { return calls_; }
+    void forget_calls() { calls_.clear(); }
 
     int open(const std::string& path, int flags) override;
     bool write(int descriptor, std::int64_t offset, std::string_view bytes) override;
@@ -36,7 +55,8 @@ public:
     void sync_directory(const std::string& /*path*/) override {}
 
 private:
-    bool fails(call kind);
+    /// Records the call, and tells whether it is to fail.
+    bool fails(made_call made);
     bool may_change(const std::string& path) const;
 
     /// A real path that ends in '/', or empty.
@@ -47,6 +67,7 @@ private:
     bool has_failed_ = false;
     bool synced_ = true;
     int writes_ = 0;
+    std::vector<made_call> calls_;
 };
 
 } // namespace support
