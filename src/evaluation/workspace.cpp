@@ -59,7 +59,7 @@ std::string with_root(const std::string& path)
 void remember_contest(std::string_view defname)
 {
     if (!core::write_last_contest(defname))
-        services::write_error_box("LASTCONT.QX");
+        services::write_error_box(core::program_file("LASTCONT.QX"));
 }
 
 } // namespace evaluation

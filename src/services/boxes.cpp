@@ -1,5 +1,6 @@
 #include "services/boxes.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "platform/keyboard.h"
 #include "services/window.h"
@@ -43,6 +44,18 @@ struct answer {
         return letters.find(core::upper(platform::character_of(pressed))) != std::string_view::npos;
     }
 };
+
+/// A file of the program directory is named as the contest files are, from the directory's root, so that
+/// the operator meets one form whichever file it is.
+std::string dos_form(std::string_view path)
+{
+    const auto& home = core::tv_path();
+    if (!home.starts_with('/') || !path.starts_with(home))
+        return std::string(path);
+    auto relative = std::string(path.substr(home.size()));
+    std::ranges::replace(relative, '/', '\\');
+    return '\\' + relative;
+}
 
 bool ask(std::string_view title, std::string_view text, answer yes, answer no)
 {
@@ -89,7 +102,7 @@ std::string shown_path(std::string_view path, std::size_t width)
 {
     constexpr std::string_view dots = "...";
     const auto room = std::max(width, dots.size());
-    auto text = core::cp437(path);
+    auto text = core::cp437(dos_form(path));
     if (text.size() > room)
         text.replace(0, text.size() - room + dots.size(), dots);
     return text;

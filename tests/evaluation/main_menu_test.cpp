@@ -119,7 +119,7 @@ TEST_F(main_menu, a_load_that_comes_to_nothing_keeps_the_current_contest)
 
     disk.fail_from(support::fake_disk::call::write);
     type("\rx.txt\rj");
-    EXPECT_THAT(screen.row(8), HasSubstr("LASTCONT.QX cannot be written!"));
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LASTCONT.QX cannot be written!"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(qsl_menu, parameters_that_cannot_be_kept_are_still_used)
     open(parameters);
     disk.fail_once(support::fake_disk::call::rename);
     type("\r254\r\x1B");
-    acknowledge("Error", "PRINTER.QX cannot be written!");
+    acknowledge("Error", "\\PRINTER.QX cannot be written!");
     pick(1);
     EXPECT_THAT(printed(), StartsWith("\x1BJ\xB3"));
 }

@@ -103,7 +103,7 @@ TEST_F(map_loading, a_damaged_source_is_named_and_leaves_no_cache_of_either_kind
         files.write("EU_MAP.QX", bad);
         map_state state;
         start([&] { load_map_data(state); });
-        EXPECT_THAT(screen.text(), HasSubstr("EU_MAP.QX is damaged!"));
+        EXPECT_THAT(screen.text(), HasSubstr("\\EU_MAP.QX is damaged!"));
         type("\r");
         EXPECT_FALSE(running());
         EXPECT_THAT(files.names(), ElementsAre("EU_BORD.QX", "EU_MAP.QX", "PREFIXES.QX"));
@@ -126,7 +126,7 @@ TEST_F(map_loading, caches_that_cannot_be_written_are_said_once_and_the_map_is_t
     disk.fail_from(call::write);
     map_state state;
     start([&] { load_map_data(state); });
-    EXPECT_THAT(screen.text(), HasSubstr("EU_MAP.FST cannot be written!"));
+    EXPECT_THAT(screen.text(), HasSubstr("\\EU_MAP.FST cannot be written!"));
     type("\r");
     ASSERT_FALSE(running());
 

@@ -79,7 +79,7 @@ TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)
 
     std::string said;
     const auto check = [&] {
-        EXPECT_THAT(said, HasSubstr("STNDATA.QX cannot be written!"));
+        EXPECT_THAT(said, HasSubstr("\\STNDATA.QX cannot be written!"));
         EXPECT_EQ(files.read("STNDATA.QX"), good);
     };
     EXPECT_EQ(files.read("STNDATA.QX"), good);
@@ -87,10 +87,10 @@ TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)
 
     for (const auto& damaged : {std::string(), good.substr(0, 193), good + "x"}) {
         files.write("STNDATA.QX", damaged);
-        EXPECT_THAT(add(contest), HasSubstr("STNDATA.QX is damaged!"));
+        EXPECT_THAT(add(contest), HasSubstr("\\STNDATA.QX is damaged!"));
         EXPECT_EQ(files.read("STNDATA.QX"), damaged);
         start(disp_stn_data);
-        EXPECT_THAT(screen.text(), HasSubstr("STNDATA.QX is damaged!"));
+        EXPECT_THAT(screen.text(), HasSubstr("\\STNDATA.QX is damaged!"));
     }
 }
 

@@ -154,9 +154,9 @@ TEST_F(reorganising, after_a_failure_at_any_disk_call_the_database_is_all_old_or
 
 TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
 {
-    expect_refusal("STATIONS.DBF not found!");
+    expect_refusal("\\STATIONS.DBF not found!");
     std::filesystem::create_directory(files.path("STATIONS.DBF"));
-    expect_refusal("STATIONS.DBF cannot be read!");
+    expect_refusal("\\STATIONS.DBF cannot be read!");
     std::filesystem::remove(files.path("STATIONS.DBF"));
     files.write("STATIONS.DBF", std::string(500, '\x03'));
     expect_refusal("STATIONS.DBF is no station database!");
@@ -168,7 +168,7 @@ TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
     }
     std::filesystem::resize_file(files.path("STATIONS.NFO"), 200'000'000);
     reorganise();
-    EXPECT_THAT(screen.row(8), HasSubstr("STATIONS.NFO cannot be read!"));
+    EXPECT_THAT(screen.row(8), HasSubstr("\\STATIONS.NFO cannot be read!"));
 }
 
 TEST_F(reorganising, the_records_in_the_file_count_and_not_the_headers_number)
