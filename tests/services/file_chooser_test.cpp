@@ -23,12 +23,48 @@ TEST_F(file_chooser, it_walks_up_and_down_through_host_directories)
     open("a/b/*.DES");
     type("\r");
     EXPECT_EQ(screen.at(49, 6, 5) + screen.at(49, 7, 23) + screen.at(49, 8, 4) + screen.at(49, 9, 7),
-              "█ ..\\█ 2025 field day wit\\ ██ b\\█ A.DES");
+              "█ ..\\█ 2025 fi...ong name\\ ██ b\\█ A.DES");
     for (int level = 0; level < 2; ++level) {
         press(key::down);
         type("\r");
     }
     EXPECT_EQ(picked, files.path("a/2025 field day with a long name/log.des"));
+}
+
+TEST_F(file_chooser, a_name_too_long_for_the_window_keeps_what_tells_it_from_the_others)
+{
+    for (const auto* name :
+         {"2024 field day with a long name.DES", "2025 field day with a long name.DES",
+          "a-very-long-contest-file-name-2024.DES", "a-very-long-contest-file-name-2025.DES",
+          "club contest, the log of station A, as sent.DES",
+          "club contest, the log of station B, as sent.DES",
+          "club contest, the log of station B, as it was sent in.DES",
+          "club contest, the log of station C, as it was sent in.DES"})
+        files.write(name, "");
+    files.write("a directory with a long name/X.DES", "");
+    open("\\*.DES");
+    std::vector<std::string> shown;
+    for (int y = 6; y < 15; ++y)
+        shown.push_back(screen.at(51, y, 19));
+    EXPECT_THAT(shown, ElementsAre("a direc...ong name\\", "2024 fie...name.DES", "2025 fie...name.DES",
+                                   "a-very-l...2024.DES", "a-very-l...2025.DES", "cl...A, as sent.DES",
+                                   "... B, as i...n.DES", "cl...B, as sent.DES", "...tation C...n.DES"));
+}
+
+TEST_F(file_chooser, a_directory_whose_name_holds_a_backslash_is_not_entered_and_says_why)
+{
+    files.write("a/back\\slash/X.DES", "");
+    files.write("a/Y.DES", "");
+    open("a/*.DES");
+    press(key::down);
+    type("\r");
+    EXPECT_THAT(screen.row(6), HasSubstr("Error"));
+    EXPECT_THAT(screen.row(8), HasSubstr("back\\slash cannot be entered: '\\' separates directories!"));
+    type("\r");
+    EXPECT_EQ(screen.attribute(50, 7), menuinvcol);
+    press(key::down);
+    type("\r");
+    EXPECT_EQ(picked, files.path("a/Y.DES"));
 }
 
 TEST_F(file_chooser, a_long_list_scrolls_to_its_last_entry)
