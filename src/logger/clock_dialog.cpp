@@ -3,6 +3,7 @@
 #include "core/contest_day.h"
 #include "core/text.h"
 #include "platform/clock.h"
+#include "services/boxes.h"
 #include "services/form.h"
 
 namespace logger {
@@ -45,8 +46,8 @@ void set_time()
     add_time_field(dialog, 41, minute, &date_time::minute, core::minutes_per_hour);
     dialog.add_ok_button({25, 11, "OK"});
     dialog.add_abort_button({41, 11, "  Abort  "});
-    if (dialog.run())
-        platform::set_clock(core::to_number(hour), core::to_number(minute));
+    if (dialog.run() && !platform::set_clock(core::to_number(hour), core::to_number(minute)))
+        write_error_box(platform::clock_file());
 }
 
 } // namespace logger

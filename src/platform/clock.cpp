@@ -1,8 +1,14 @@
 #include "platform/clock.h"
 
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/pc.h"
 #include "platform/video.h"
 
+#include <sys/stat.h>
+
+#include <charconv>
+#include <filesystem>
 #include <thread>
 
 namespace platform {
@@ -11,6 +17,10 @@ namespace {
 using std::chrono::days;
 using std::chrono::floor;
 using std::chrono::milliseconds;
+using std::chrono::minutes;
+
+/// Far beyond any clock that was ever set, and far from the ends of the calendar.
+constexpr std::chrono::years largest_correction{100};
 
 class system_timer final : public timer {
 public:
@@ -26,9 +36,51 @@ private:
     }
 };
 
+/// What tells one state of the file from the next; a replaced file is a new one.
+std::string identity(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return path;
+    const auto& changed = status.st_mtim;
+    return path + ' ' + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ' ' +
+           std::to_string(status.st_size) + ' ' + std::to_string(changed.tv_sec) + '.' +
+           std::to_string(changed.tv_nsec);
+}
+
+std::optional<milliseconds> read_correction(std::string_view text)
+{
+    for (const std::string_view line_end : {"\r\n", "\n"}) {
+        if (text.ends_with(line_end)) {
+            text.remove_suffix(line_end.size());
+            break;
+        }
+    }
+    std::int64_t count = 0;
+    const auto* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    const milliseconds correction{count};
+    if (text.empty() || error != std::errc{} || stop != end || abs(correction) > largest_correction)
+        return std::nullopt;
+    return correction;
+}
+
+/// Read again whenever the file has changed, since another program may have set the clock meanwhile.
+milliseconds correction()
+{
+    auto& machine = pc();
+    const auto path = host_path(clock_file());
+    if (auto seen = identity(path); seen != machine.clock_file_seen) {
+        machine.clock_file_seen = std::move(seen);
+        const auto text = read_file(path);
+        machine.clock_offset = text ? read_correction(*text).value_or(milliseconds{}) : milliseconds{};
+    }
+    return machine.clock_offset;
+}
+
 milliseconds dos_time()
 {
-    return pc().clock->wall_time() + pc().clock_offset;
+    return pc().clock->wall_time() + correction();
 }
 
 } // namespace
@@ -53,10 +105,24 @@ date_time now()
             static_cast<int>(of_day.seconds().count())};
 }
 
-void set_clock(int hour, int minute)
+std::string clock_file()
 {
-    const auto time = dos_time();
-    pc().clock_offset += floor<days>(time) + std::chrono::hours{hour} + std::chrono::minutes{minute} - time;
+    return pc().program_directory + "CLOCK.QX";
+}
+
+bool set_clock(int hour, int minute)
+{
+    const auto host = pc().clock->wall_time();
+    const auto time = host + correction();
+    const auto wanted = std::chrono::hours{hour} + minutes{minute};
+    const auto path = clock_file();
+    if (floor<minutes>(host - floor<days>(host)) == wanted) {
+        pc().clock_offset = {};
+        std::error_code error;
+        return remove_file(path) || !std::filesystem::exists(host_path(path), error);
+    }
+    pc().clock_offset = floor<days>(time) + wanted - host;
+    return save_file(path, std::to_string(pc().clock_offset.count()) + "\r\n");
 }
 
 milliseconds until_next_minute()

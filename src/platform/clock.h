@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -30,8 +31,14 @@ struct date_time {
 /// Always UTC.
 date_time now();
 
-/// Sets the time of day, with zero seconds, for this run only. The host's clock is left alone.
-void set_clock(int hour, int minute);
+/// Where the clock's correction is kept, in the program directory. Without it, or if it is damaged, the
+/// clock is the host's.
+std::string clock_file();
+
+/// Sets the time of day, with zero seconds, for every program of the station directory until it is set again;
+/// the computer's own hour and minute take the correction away. The host's clock is left alone. False if the
+/// correction could not be kept: it then holds for this run only.
+[[nodiscard]] bool set_clock(int hour, int minute);
 
 std::chrono::milliseconds until_next_minute();
 

@@ -27,7 +27,9 @@ struct machine {
     input_stream* standard_input = &host_input();
     std::FILE* standard_output = stdout;
 
+    /// What the clock adds to the host's time, as last read from clock_file().
     std::chrono::milliseconds clock_offset{};
+    std::string clock_file_seen;
     /// A full host path that ends in '/'.
     std::string program_directory = "./";
     int dos_version = 6;

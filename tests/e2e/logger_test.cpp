@@ -138,6 +138,37 @@ TEST_F(tarvolin, a_second_logger_is_refused_for_as_long_as_the_first_lives)
     EXPECT_TRUE(pass_welcome(third));
 }
 
+TEST_F(tarvolin, a_clock_that_was_set_holds_for_the_next_start)
+{
+    using namespace std::chrono;
+    const auto shown = [](system_clock::time_point time) {
+        const auto since_midnight = floor<minutes>(time - floor<days>(time));
+        return core::format("%02d:%02d", static_cast<int>(since_midnight.count() / 60),
+                            static_cast<int>(since_midnight.count() % 60));
+    };
+    const auto later = system_clock::now() + hours{6};
+    const auto is_later = testing::AnyOf(HasSubstr(shown(later)), HasSubstr(shown(later + minutes{1})),
+                                         HasSubstr(shown(later + minutes{2})));
+    install_contest();
+    {
+        terminal_session logger({"./tarvolin"});
+        ASSERT_TRUE(pass_welcome(logger));
+        logger.press(key::f10);
+        logger.press(key::down, 9);
+        logger.type("\r");
+        ASSERT_TRUE(logger.wait_for("Adjust clock"));
+        logger.type(shown(later).substr(0, 2) + "\r" + shown(later).substr(3) + "\r\r");
+        ASSERT_TRUE(logger.wait_until_gone("Adjust clock"));
+        quit(logger);
+    }
+    EXPECT_THAT(files.names(), testing::Contains("CLOCK.QX"));
+
+    terminal_session again({"./tarvolin"});
+    ASSERT_TRUE(pass_welcome(again));
+    EXPECT_THAT(again.screen.row(0), is_later);
+    quit(again);
+}
+
 TEST_F(tarvolin, without_a_contest_it_leaves_its_advice_on_the_terminal)
 {
     terminal_session logger({"./tarvolin"});

@@ -130,6 +130,15 @@ keys menus(std::initializer_list<int> choices, const keys& then = {})
     return typed;
 }
 
+/// Past the welcome to the logger's menu, and down to the entry.
+keys logger_menu(int rows_down, const keys& then)
+{
+    keys typed{"\r", key::f10};
+    const auto rest = menus({rows_down}, then);
+    typed.insert(typed.end(), rest.begin(), rest.end());
+    return typed;
+}
+
 enum main_menu { load, create, new_band, statistics = 4, print_log, labels, exports, stations };
 
 constexpr auto tarvolin = logger::run;
@@ -149,6 +158,7 @@ const operation operations[] = {
     {"recounting_after_a_crash", tarvolin, {}, {}, band_complaint, leaves::no_change, with_stale_totals},
     {"repairing_a_header_for_logging", tarvolin, {}, {}, band_complaint, leaves::no_change, with_wrong_countries},
     {"caching_the_maps", tarvolin, {}, {}, "FST cannot be written!", leaves::whole_files, with_maps},
+    {"setting_the_clock", tarvolin, {}, logger_menu(9, {"9\r\r", "\r"}), "CLOCK.QX cannot be written!"},
 
     {"loading_a_contest", resolva, {}, menus({load}, {"\\logs\\other", "\r"}), "LASTCONT.QX cannot be written!"},
     {"creating_a_contest", resolva, {}, menus({create}, {"\r\r\r\r\r\\new\\may\r", "\r"}),

@@ -165,7 +165,9 @@ void fake_pc::set_time(const platform::date_time& time)
     const sys_days date = year{time.year} / time.month / time.day;
     epoch_ =
         date.time_since_epoch() + hours{time.hour} + minutes{time.minute} + seconds{time.second} - uptime_;
+    // What the station directory keeps of a clock that was set still holds.
     platform::pc().clock_offset = {};
+    platform::pc().clock_file_seen.clear();
 }
 
 void fake_pc::set_adapter(platform::adapter_kind kind, platform::video_mode mode)

@@ -50,7 +50,8 @@ public:
 
     /// Lets time go by; the program wakes as it asked to.
     void pass(std::chrono::milliseconds time);
-    /// The clock starts on 7 September 2024 at 14:00:00.
+    /// Sets the host's clock, as if the computer had been restarted. It starts on 7 September 2024 at
+    /// 14:00:00.
     void set_time(const platform::date_time& time);
 
     /// Changes the adapter and starts the screen afresh. It is a VGA of 80x25 at first.
