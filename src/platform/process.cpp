@@ -13,6 +13,24 @@ namespace {
 
 std::function<void()> closing_words;
 
+const std::vector<int> ending = [] {
+    std::vector<int> numbers{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM,
+                             SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGPWR,  SIGSTKFLT, SIGIO};
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number)
+        numbers.push_back(number);
+    return numbers;
+}();
+
+/// Made before it is needed, since a signal handler may need it.
+const sigset_t waiting = [] {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : ending)
+        sigaddset(&signals, number);
+    sigaddset(&signals, SIGTSTP);
+    return signals;
+}();
+
 std::string directory_of_program(std::string_view name)
 {
     namespace fs = std::filesystem;
@@ -77,13 +95,14 @@ void window_closed()
     std::exit(0);
 }
 
+const std::vector<int>& ending_signals()
+{
+    return ending;
+}
+
 undisturbed::undisturbed()
 {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP})
-        sigaddset(&signals, number);
-    pthread_sigmask(SIG_BLOCK, &signals, &blocked_before_);
+    pthread_sigmask(SIG_BLOCK, &waiting, &blocked_before_);
 }
 
 undisturbed::~undisturbed()

@@ -113,7 +113,8 @@ TEST_P(on_each_terminal, the_screen_is_shown_in_any_locale_and_given_back_at_the
 
 TEST_P(on_each_terminal, it_is_given_back_however_the_program_ends)
 {
-    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                             SIGXCPU, SIGSYS, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN, SIGRTMAX}) {
         terminal_session ended({PROBE}, {.term = GetParam()});
         ASSERT_TRUE(ended.wait_for(last_cell));
         ended.signal(number);
