@@ -248,6 +248,22 @@ TEST(terminal_start, a_stopped_program_leaves_the_terminal_to_the_shell_and_repa
     EXPECT_TRUE(shell.is_restored());
 }
 
+TEST(terminal_start, with_its_output_in_a_file_it_shows_on_its_terminal_and_leaves_its_lines_in_the_file)
+{
+    for (const auto* redirection : {">out.txt", ">out.txt 2>&1 </dev/null"}) {
+        const station_directory files;
+        terminal_session probe({"sh", "-c", std::string("exec \"$0\" ") + redirection, PROBE});
+        ASSERT_TRUE(probe.wait_for_row(24, last_cell)) << redirection;
+        probe.type("a");
+        ASSERT_TRUE(probe.wait_for(key_line(1, key{'a'})));
+        probe.type("Q");
+        EXPECT_EQ(probe.wait_for_exit(), 0);
+        EXPECT_TRUE(probe.is_restored());
+        EXPECT_EQ(files.read("out.txt"), "Banner\nFarewell\n") << redirection;
+        EXPECT_THAT(probe.screen.text(), Not(HasSubstr("Banner")));
+    }
+}
+
 TEST(terminal_start, keys_typed_before_the_screen_is_taken_are_kept)
 {
     terminal_session probe({"sh", "-c", "read line; exec \"$0\"", PROBE});

@@ -6,7 +6,6 @@
 #include "platform/console/tty.h"
 #include "platform/pc.h"
 #include "platform/process.h"
-#include "platform/terminal_size.h"
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ constexpr video_mode smallest{.columns = 80, .rows = 24};
 
 video_mode present_size()
 {
-    return terminal_size().value_or(smallest);
+    return tty::size().value_or(smallest);
 }
 
 /// It is the PC's timer too, to go on listening through every pause. Only the time between them tells an Esc
@@ -116,7 +115,7 @@ std::string size_text(video_mode size)
 
 std::optional<std::string> connect_terminal()
 {
-    if (!tty::is_present())
+    if (!tty::open())
         return "This program needs a window system or a terminal.";
     if (const auto size = present_size(); size.columns < smallest.columns || size.rows < smallest.rows)
         return "This program needs a terminal of at least " + size_text(smallest) + "; this one is " +

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@ constexpr int farewell_patience_ms = 1000;
 
 /// Shared with the signal handlers, as is every function that give_back() calls.
 struct line_state {
+    /// Standard input and output, or the controlling terminal where they are not both one.
+    int input = STDIN_FILENO;
+    int output = STDOUT_FILENO;
     std::string enter;
     std::string leave;
     termios found{};
@@ -148,9 +152,23 @@ void watch_signals()
 
 } // namespace
 
-bool is_present()
+bool open()
 {
-    return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+    if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0)
+        return true;
+    const int own = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (own < 0)
+        return false;
+    line.input = line.output = own;
+    return true;
+}
+
+std::optional<video_mode> size()
+{
+    winsize found{};
+    if (ioctl(line.output, TIOCGWINSZ, &found) != 0 || found.ws_col == 0 || found.ws_row == 0)
+        return std::nullopt;
+    return video_mode{.columns = found.ws_col, .rows = found.ws_row};
 }
 
 void prepare(std::string enter, std::string leave)
@@ -166,17 +184,17 @@ void prepare(std::string enter, std::string leave)
 void take()
 {
     // In the background this stops the program until the shell has handed the terminal over.
-    tcdrain(STDOUT_FILENO);
+    tcdrain(line.output);
 
     const undisturbed changing_over;
     line.disturbed = false;
     if (!line.taken) {
-        tcgetattr(STDIN_FILENO, &line.found);
+        tcgetattr(line.input, &line.found);
         hold_errors();
     }
     termios raw = line.found;
     cfmakeraw(&raw);
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    tcsetattr(line.input, TCSANOW, &raw);
     if (!line.taken.exchange(true))
         write(line.enter);
 }
@@ -186,9 +204,9 @@ void give_back()
     const undisturbed changing_over;
     if (!line.taken.exchange(false))
         return;
-    tcsetattr(STDIN_FILENO, TCSANOW, &line.found);
-    if (!becomes_writable(STDOUT_FILENO, farewell_patience_ms))
-        tcflush(STDOUT_FILENO, TCOFLUSH);
+    tcsetattr(line.input, TCSANOW, &line.found);
+    if (!becomes_writable(line.output, farewell_patience_ms))
+        tcflush(line.output, TCOFLUSH);
     write(line.leave);
     pass_on_errors();
 }
@@ -200,12 +218,12 @@ bool was_disturbed()
 
 void write(std::string_view bytes)
 {
-    write_all(STDOUT_FILENO, bytes);
+    write_all(line.output, bytes);
 }
 
 std::string read(std::optional<std::chrono::milliseconds> timeout)
 {
-    std::array<pollfd, 2> sources{{{STDIN_FILENO, POLLIN, 0}, {line.wake_up, POLLIN, 0}}};
+    std::array<pollfd, 2> sources{{{line.input, POLLIN, 0}, {line.wake_up, POLLIN, 0}}};
     const auto patience_ms = timeout ? std::clamp<std::int64_t>(timeout->count(), 0, INT_MAX) : for_ever;
     if (poll(sources.data(), sources.size(), static_cast<int>(patience_ms)) <= 0)
         return {};
@@ -213,7 +231,7 @@ std::string read(std::optional<std::chrono::milliseconds> timeout)
         return {};
 
     buffer bytes;
-    const auto count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
+    const auto count = ::read(line.input, bytes.data(), bytes.size());
     if (count > 0)
         return {bytes.data(), static_cast<std::size_t>(count)};
     if (count == 0 || (errno != EINTR && errno != EAGAIN))

@@ -1,7 +1,10 @@
 #pragma once
 
-// The terminal device on standard input and output. Once taken, it is given back however the program ends
-// or is stopped, and what goes to standard error is held until then.
+// The terminal device: that of standard input and output, or else the controlling terminal, so that standard
+// output can go to a file. Once taken, it is given back however the program ends or is stopped, and what goes
+// to standard error is held until then.
+
+#include "platform/display.h"
 
 #include <chrono>
 #include <optional>
@@ -10,7 +13,10 @@
 
 namespace platform::tty {
 
-bool is_present();
+/// Once, first. False if there is no terminal.
+bool open();
+
+std::optional<video_mode> size();
 
 /// Once, before the rest: what to send when the terminal is taken and when it is given back.
 void prepare(std::string enter, std::string leave);
