@@ -264,6 +264,16 @@ TEST(terminal_start, with_its_output_in_a_file_it_shows_on_its_terminal_and_leav
     }
 }
 
+TEST(terminal_start, without_a_second_screen_the_last_picture_is_cleared_before_the_farewell)
+{
+    terminal_session probe({PROBE}, {.term = "screen", .alternate_screen = false});
+    ASSERT_TRUE(probe.wait_for(last_cell));
+    probe.type("Q");
+    EXPECT_EQ(probe.wait_for_exit(), 0);
+    EXPECT_TRUE(probe.is_restored());
+    EXPECT_THAT(probe.screen.text(), MatchesRegex("Farewell\n*"));
+}
+
 TEST(terminal_start, keys_typed_before_the_screen_is_taken_are_kept)
 {
     terminal_session probe({"sh", "-c", "read line; exec \"$0\"", PROBE});

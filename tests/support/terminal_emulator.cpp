@@ -22,8 +22,9 @@ std::vector<int> numbers_in(std::string_view parameters)
 
 } // namespace
 
-terminal_emulator::terminal_emulator(int columns, int rows)
-    : columns_(columns), rows_(rows), normal_(blank_page()), alternate_(blank_page())
+terminal_emulator::terminal_emulator(int columns, int rows, bool has_alternate_screen)
+    : columns_(columns), rows_(rows), normal_(blank_page()), alternate_(blank_page()),
+      has_alternate_(has_alternate_screen)
 {
 }
 
@@ -92,7 +93,7 @@ void terminal_emulator::control_sequence(std::string_view parameters, char comma
         cursor_shape_ = numbers.front();
     } else if (parameters == "?25") {
         cursor_visible_ = command == 'h';
-    } else if (parameters == "?1049") {
+    } else if (parameters == "?1049" && has_alternate_) {
         on_alternate_ = command == 'h';
         alternate_ = blank_page();
     }

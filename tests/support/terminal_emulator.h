@@ -20,7 +20,8 @@ public:
         bool operator==(const style&) const = default;
     };
 
-    terminal_emulator(int columns, int rows);
+    /// Without a second screen, as GNU screen is set up at first, it ignores the codes for it.
+    terminal_emulator(int columns, int rows, bool has_alternate_screen = true);
 
     void feed(std::string_view bytes);
     /// Blanks the screen, as the least helpful terminals do.
@@ -69,6 +70,7 @@ private:
     int rows_;
     page normal_;
     page alternate_;
+    bool has_alternate_;
     bool on_alternate_ = false;
     std::string scrolled_off_;
     style look_;

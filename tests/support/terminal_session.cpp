@@ -48,7 +48,8 @@ void set_size(int master, int columns, int rows)
 } // namespace
 
 terminal_session::terminal_session(const command_line& command, const terminal_setup& setup)
-    : screen(setup.columns, setup.rows), master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
+    : screen(setup.columns, setup.rows, setup.alternate_screen),
+      master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
 {
     if (master_ < 0 || unlockpt(master_) != 0)
         std::abort();

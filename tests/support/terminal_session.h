@@ -16,6 +16,7 @@ struct terminal_setup {
     variables environment;
     /// Empty for the current one.
     std::string directory;
+    bool alternate_screen = true;
 };
 
 /// A real program on a real pseudo-terminal, and the operator in front of it.
