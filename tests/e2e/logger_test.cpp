@@ -169,6 +169,26 @@ TEST_F(tarvolin, a_clock_that_was_set_holds_for_the_next_start)
     quit(again);
 }
 
+TEST_F(tarvolin, on_a_terminal_without_colours_the_focused_button_stands_out)
+{
+    install_contest();
+    terminal_session logger({"./tarvolin"}, {.term = "vt100"});
+    ASSERT_TRUE(pass_welcome(logger));
+    logger.press(key::alt_x);
+    ASSERT_TRUE(logger.wait_for("Are you sure?"));
+    const auto window = logger.screen.style_at(22, 7);
+    const auto focused = logger.screen.style_at(31, 10);
+    const auto unfocused = logger.screen.style_at(45, 10);
+    EXPECT_NE(focused, window);
+    EXPECT_NE(focused, unfocused);
+
+    logger.press(key::right);
+    ASSERT_TRUE(logger.wait_until([&] { return logger.screen.style_at(45, 10) == focused; }));
+    EXPECT_EQ(logger.screen.style_at(31, 10), unfocused);
+    logger.press(key::left);
+    quit(logger);
+}
+
 TEST_F(tarvolin, without_a_contest_it_leaves_its_advice_on_the_terminal)
 {
     terminal_session logger({"./tarvolin"});

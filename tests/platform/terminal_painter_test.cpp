@@ -46,6 +46,9 @@ TEST(terminal_painter, colours_are_as_near_as_the_terminal_allows)
         {"vt100", 0x17, false, {}},
         {"vt100", 0x1F, false, {.bold = true}},
         {"vt100", 0x30, false, {.reverse = true}},
+        {"vt100", 0x4F, false, {.bold = true, .reverse = true}},
+        {"vt100", 0x47, false, {.reverse = true}},
+        {"vt100", 0x70, false, {.reverse = true}},
     };
     for (const auto& [term, attribute, blink, expected] : examples) {
         painted_terminal terminal(term);

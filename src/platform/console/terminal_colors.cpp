@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+constexpr int dark_blue = 1;
 constexpr int bright = 8;
 
 int direct_color(int color)
@@ -59,7 +60,10 @@ std::string color_code(const terminal_codes& codes, int ink, int paper)
     }
     if (lightness(paper) > lightness(ink))
         return codes.reverse;
-    return ink > bright ? codes.bold : "";
+    // Windows stand on black or blue; any other background marks what must stand out, such as the focused
+    // button, which is otherwise bright ink like the window's own.
+    const bool stands_out = lightness(paper) > lightness(dark_blue);
+    return (stands_out ? codes.reverse : "") + (ink > bright ? codes.bold : "");
 }
 
 } // namespace
