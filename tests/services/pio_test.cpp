@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace services {
@@ -145,6 +146,33 @@ TEST_F(pio, a_dump_that_was_not_written_whole_has_failed)
 
     const scoped_variable lpt1("TARVOLIN_LPT1", "/dev/full");
     EXPECT_FALSE(pio_print_screen(1, 0));
+}
+
+TEST_F(pio, a_printer_on_a_serial_line_gets_every_byte_unchanged_and_the_line_keeps_its_settings)
+{
+    const int printer = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(::unlockpt(printer), 0);
+    const scoped_variable lpt2("TARVOLIN_LPT2", ::ptsname(printer));
+    const int line = ::open(::ptsname(printer), O_RDWR | O_NOCTTY);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(line, &before), 0);
+    ASSERT_NE(before.c_oflag & ONLCR, 0U);
+
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte)
+        every_byte += static_cast<char>(byte);
+    pio_init();
+    EXPECT_TRUE(pio_out(2, every_byte + every_byte));
+    std::string printed(1024, '\0');
+    printed.resize(std::max<ssize_t>(::read(printer, printed.data(), printed.size()), 0));
+    EXPECT_EQ(printed, every_byte + every_byte);
+
+    termios after{};
+    ::tcgetattr(line, &after);
+    EXPECT_EQ(std::tuple(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+              std::tuple(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
+    ::close(line);
+    ::close(printer);
 }
 
 /// LPT1 is a pipe, and the test is the printer at its far end.
