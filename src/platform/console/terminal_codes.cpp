@@ -49,7 +49,8 @@ std::optional<terminal_codes> look_up_terminal(const std::string& name)
         return std::nullopt;
 
     const auto shape = code("Ss");
-    // GNU screen, as it is set up at first, claims a second screen that it does not have.
+    // The last picture is cleared in any case: GNU screen, as it is set up at first, claims a second screen
+    // that it does not have.
     const auto normal_screen = code("clear") + code("rmcup");
     return terminal_codes{
         .enter = code("smcup"),

@@ -60,8 +60,8 @@ std::string color_code(const terminal_codes& codes, int ink, int paper)
     }
     if (lightness(paper) > lightness(ink))
         return codes.reverse;
-    // Windows stand on black or blue; any other background marks what must stand out, such as the focused
-    // button, which is otherwise bright ink like the window's own.
+    // Screens and windows stand on black or blue; any other background marks what must stand out, such as
+    // the focused button, whose bright ink alone would look like the window's own.
     const bool stands_out = lightness(paper) > lightness(dark_blue);
     return (stands_out ? codes.reverse : "") + (ink > bright ? codes.bold : "");
 }
