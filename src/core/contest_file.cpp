@@ -3,6 +3,7 @@
 #include "core/log_format.h"
 #include "core/text.h"
 #include "core/trace.h"
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace core {
@@ -39,36 +40,44 @@ contest_info info_from(std::string_view filename, const std::optional<std::strin
 }
 
 /// Writes the record, which may be empty, and the header.
-bool store(platform::file& file, const header& h, std::size_t offset = header_size,
-           std::string_view record = "")
+change_result store(platform::file& file, const header& h, std::size_t offset = header_size,
+                    std::string_view record = "")
 {
     const auto old_size = file.size();
+    if (is_beyond_count(old_size))
+        return change_result::too_many_qsos;
     const auto old_header = file.read(0, header_size);
     const auto old_record = file.read(offset, record.size());
     if (!old_header || !old_record || version_of(*old_header) != log_version::current || offset > old_size)
-        return false;
+        return change_result::failed;
 
     // Record first: if power fails between the two writes, the next start recounts the header.
     if (file.write(offset, record) && file.write(0, log_bytes(h, {})) && file.sync())
-        return true;
+        return change_result::ok;
 
     // A failing disk may refuse some of this too; each step is still worth trying.
     (void)file.write(offset, *old_record);
     (void)file.truncate(old_size);
     (void)file.write(0, *old_header);
     (void)file.sync();
-    return false;
+    return change_result::failed;
 }
 
-/// Makes the change in one turn. False if it failed or the file can't be opened.
-bool update(std::string_view filename, const std::function<bool(platform::file&)>& change)
+/// Makes the change in one turn.
+change_result update(std::string_view filename, const std::function<change_result(platform::file&)>& change)
 {
     const platform::undisturbed writing;
     auto file = in_turn(platform::file::open_for_update(filename));
-    return file && change(*file);
+    return file ? change(*file) : change_result::failed;
 }
 
 } // namespace
+
+bool holds_too_many_qsos(std::string_view filename)
+{
+    const auto file = platform::file::open_for_reading(filename);
+    return file && is_beyond_count(file->size());
+}
 
 contest_info read_contest_info(std::string_view filename)
 {
@@ -78,12 +87,14 @@ contest_info read_contest_info(std::string_view filename)
 contest_info read_records(std::string_view filename, const std::function<void(const qso&)>& take,
                           const progress& report)
 {
-    const auto bytes = read_start(filename, header_size + max_qsos * record_size);
-    const auto info = info_from(filename, bytes);
+    // One record more than can be handed over tells whether the file holds more.
+    const auto bytes = read_start(filename, header_size + (max_qsos + 1) * record_size);
+    auto info = info_from(filename, bytes);
     if (info.result != read_result::ok)
         return info;
 
-    byte_reader file(*bytes);
+    info.too_many_qsos = is_beyond_count(bytes->size());
+    byte_reader file(std::string_view(*bytes).substr(0, header_size + max_qsos * record_size));
     file.take(header_size);
     std::size_t count = 0;
     while (const auto contact = load_next_qso(file)) {
@@ -110,33 +121,36 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
         error_log("open_contest_file()", "Invalid header");
         return info.result == read_result::missing ? load_result::missing : load_result::unreadable;
     }
-    return repair_header(filename, log.h, counts) ? load_result::ok : load_result::header_not_repaired;
+    return info.too_many_qsos ? load_result::too_many_qsos : repair_header(filename, log.h, counts);
 }
 
-bool repair_header(std::string_view filename, header& h, const load_counts& counts)
+load_result repair_header(std::string_view filename, header& h, const load_counts& counts)
 {
     if (counts == load_counts{h.countries, h.unknown_pref, h.invalid})
-        return true;
+        return load_result::ok;
     error_log("open_contest_file()", "Adjusting header");
     const auto as_read = h;
     h.countries = counts.countries;
     h.unknown_pref = counts.pref_not_found;
     h.invalid = counts.invalid;
-    return update(filename, [&](platform::file& file) {
+    const auto result = update(filename, [&](platform::file& file) {
         const auto present = file.read(0, header_size);
         if (!present)
-            return false;
+            return change_result::failed;
         byte_reader bytes(*present);
-        return load_header(bytes) != as_read || store(file, h);
+        return load_header(bytes) != as_read ? change_result::ok : store(file, h);
     });
+    if (result == change_result::too_many_qsos)
+        return load_result::too_many_qsos;
+    return result == change_result::ok ? load_result::ok : load_result::header_not_repaired;
 }
 
-bool store_header(std::string_view filename, const header& h)
+change_result store_header(std::string_view filename, const header& h)
 {
     return update(filename, [&](platform::file& file) { return store(file, h); });
 }
 
-bool store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact)
+change_result store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact)
 {
     byte_writer record;
     write_a_qso(contact, record);
@@ -144,10 +158,12 @@ bool store_qso(std::string_view filename, const header& h, std::size_t index, co
     return update(filename, [&](platform::file& file) { return store(file, h, offset, record.bytes()); });
 }
 
-platform::replace_result write_contest_file(std::string_view filename, const header& head,
-                                            std::span<const qso> qsos, const progress& report)
+change_result write_contest_file(std::string_view filename, const header& head, std::span<const qso> qsos,
+                                 const progress& report)
 {
     error_log("write_contest_file()", "Called");
+    if (holds_too_many_qsos(filename))
+        return change_result::too_many_qsos;
     error_log("write_contest_file()", "Writing header");
     byte_writer file;
     write_header(head, file);
@@ -158,7 +174,7 @@ platform::replace_result write_contest_file(std::string_view filename, const hea
         report(++count, qsos.size());
     }
     error_log("write_contest_file()", "Renaming/Erasing");
-    return platform::replace_file(filename, file.bytes());
+    return platform::save_file(filename, file.bytes()) ? change_result::ok : change_result::failed;
 }
 
 } // namespace core

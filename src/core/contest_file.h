@@ -2,7 +2,6 @@
 
 #include "core/band_log.h"
 #include "core/progress.h"
-#include "platform/files.h"
 
 #include <functional>
 #include <span>
@@ -16,6 +15,8 @@ struct contest_info {
     read_result result;
     /// Empty unless the result is ok.
     header h;
+    /// The file holds more records than a header can count, and more than were handed over.
+    bool too_many_qsos = false;
 };
 
 /// Reads only the header.
@@ -26,29 +27,49 @@ struct contest_info {
                                         const std::function<void(const qso&)>& take,
                                         const progress& report = no_progress);
 
-/// `unreadable`: there is a file, but no contest file. `missing`: it can't be read at all.
-enum class load_result { ok, unreadable, header_not_repaired, missing };
+/// How a change to a band's file went. Unless it is ok, the file is as it was.
+enum class change_result {
+    ok,
+    failed,
+    /// The file holds more records than a header can count. Those up to max_qsos can be read, but the
+    /// header can't be made right, and a rewrite would lose the rest.
+    too_many_qsos,
+};
+
+/// Whether the file holds more records than a header can count.
+bool holds_too_many_qsos(std::string_view filename);
+
+enum class load_result {
+    ok,
+    /// There is a file, but no contest file.
+    unreadable,
+    header_not_repaired,
+    /// Read up to max_qsos. The file holds more, so its header stays as it is.
+    too_many_qsos,
+    /// It can't be read at all.
+    missing,
+};
 
 /// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
 /// has a number, then repairs the header.
 [[nodiscard]] load_result open_contest_file(std::string_view filename, band_log& log,
                                             const progress& report = no_progress);
 
-/// Takes the counts into the header and, if they are news, into the file. False if that write failed.
-/// A header that a running logger has changed since `h` was read is the newer one, and stays.
-[[nodiscard]] bool repair_header(std::string_view filename, header& h, const load_counts& counts);
+/// Takes the counts into the header and, if they are news, into the file; not ok if that write was
+/// refused. A header that a running logger has changed since `h` was read is the newer one, and stays.
+[[nodiscard]] load_result repair_header(std::string_view filename, header& h, const load_counts& counts);
 
 /// Rewrites the header in place, synced. After a failure the old one is put back.
-[[nodiscard]] bool store_header(std::string_view filename, const header& h);
+[[nodiscard]] change_result store_header(std::string_view filename, const header& h);
 
 /// Writes the record at `index`, which may be one behind the last, and the header; both synced.
 /// After a failure the file is put back as it was.
-[[nodiscard]] bool store_qso(std::string_view filename, const header& h, std::size_t index,
-                             const qso& contact);
+[[nodiscard]] change_result store_qso(std::string_view filename, const header& h, std::size_t index,
+                                      const qso& contact);
 
 /// Replaces the file, whole or not at all.
-[[nodiscard]] platform::replace_result write_contest_file(std::string_view filename, const header& head,
-                                                          std::span<const qso> qsos,
-                                                          const progress& report = no_progress);
+[[nodiscard]] change_result write_contest_file(std::string_view filename, const header& head,
+                                               std::span<const qso> qsos,
+                                               const progress& report = no_progress);
 
 } // namespace core

@@ -15,6 +15,12 @@ constexpr std::size_t record_size = 56;
 /// All that the header can count.
 constexpr std::size_t max_qsos = 65535;
 
+/// Whether a file of that size holds more whole records than a header can count.
+constexpr bool is_beyond_count(std::uint64_t file_size)
+{
+    return file_size >= header_size + (max_qsos + 1) * record_size;
+}
+
 enum class log_version { first = 1, current = 2 };
 
 /// The version that a file's first bytes name; none unless they are a whole header with a known

@@ -91,7 +91,7 @@ load_result count_band(definition& def, const progress& report)
     def.found = info.result == read_result::ok;
     if (!def.found)
         return load_result::unreadable;
-    return repair_header(def.fname, def.log.h, counts) ? load_result::ok : load_result::header_not_repaired;
+    return info.too_many_qsos ? load_result::too_many_qsos : repair_header(def.fname, def.log.h, counts);
 }
 
 std::optional<std::string> read_last_contest()

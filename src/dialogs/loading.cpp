@@ -1,5 +1,6 @@
 #include "dialogs/loading.h"
 
+#include "core/log_format.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "platform/files.h"
@@ -15,6 +16,14 @@ namespace {
 int half_length(std::string_view text)
 {
     return static_cast<int>(text.size()) / 2;
+}
+
+void repair_error_box(std::string_view filename, core::load_result result)
+{
+    if (result == core::load_result::header_not_repaired)
+        change_error_box(filename, core::change_result::failed);
+    if (result == core::load_result::too_many_qsos)
+        change_error_box(filename, core::change_result::too_many_qsos);
 }
 
 } // namespace
@@ -48,8 +57,7 @@ core::band_log open_contest_file(std::string_view filename, std::string_view ban
                                      shown.c_str()));
     if (result == core::load_result::unreadable)
         ok_box("Error", core::format("%s is no contest file!", shown.c_str()));
-    if (result == core::load_result::header_not_repaired)
-        write_error_box(filename);
+    repair_error_box(filename, result);
     return log;
 }
 
@@ -59,9 +67,7 @@ void load_all_definitions(core::contest& current)
         if (!platform::file_exists(def.fname))
             continue;
         def.log.countries = load_prefixes();
-        const auto result = core::count_band(def, reading_window(def.band).callback());
-        if (result == core::load_result::header_not_repaired)
-            write_error_box(def.fname);
+        repair_error_box(def.fname, core::count_band(def, reading_window(def.band).callback()));
     }
 }
 
@@ -74,9 +80,19 @@ bool write_contest_file(std::string_view filename, const core::header& head, std
         filename, head, qsos, progress_window(33 - half_length(bandname), title, menuinvcol).callback());
     core::error_log("write_contest_file()", "Freeing window");
 
-    if (result != platform::replace_result::ok)
+    change_error_box(filename, result);
+    return result == core::change_result::ok;
+}
+
+void change_error_box(std::string_view filename, core::change_result result)
+{
+    // The rest of the box's width goes to the path, whose end shows the file's name.
+    constexpr std::size_t room = 21;
+    if (result == core::change_result::failed)
         write_error_box(filename);
-    return result == platform::replace_result::ok;
+    if (result == core::change_result::too_many_qsos)
+        ok_box("Error", core::format("%s holds more than %zu QSOs and can't be changed!",
+                                     shown_path(filename, room).c_str(), core::max_qsos));
 }
 
 } // namespace dialogs

@@ -23,7 +23,10 @@ core::band_log open_contest_file(std::string_view filename, std::string_view ban
 /// The logger's first pass: counts every band and marks those that are found.
 void load_all_definitions(core::contest& current);
 
-/// Replaces a band's file. After a failure the old one is intact.
+/// The "Error" box that says why a band's file was left as it was; none after success.
+void change_error_box(std::string_view filename, core::change_result result);
+
+/// Replaces a band's file. After a failure the old one is intact, and a box has said why.
 [[nodiscard]] bool write_contest_file(std::string_view filename, const core::header& head,
                                       std::span<const core::qso> qsos, std::string_view bandname);
 

@@ -18,8 +18,8 @@ constexpr rect qso_maps_area{38, 10, 55, 13};
 
 bool is_empty_log(const core::definition& band)
 {
-    const auto [result, h] = core::read_contest_info(band.fname);
-    return result == core::read_result::ok && h.qso_cnt == 0;
+    const auto info = core::read_contest_info(band.fname);
+    return info.result == core::read_result::ok && info.h.qso_cnt == 0;
 }
 
 void run_statistics_menu(const workspace& work, const core::definition& band)

@@ -22,8 +22,9 @@ bool read_qsos(core::definition& def)
 
     if (!header_matches_qsos(log)) {
         restore_header(log);
-        if (!core::store_header(def.fname, log.h))
-            write_error_box(def.fname);
+        // A file that holds more than a header can count is never written, as the start has said.
+        if (!info.too_many_qsos)
+            dialogs::change_error_box(def.fname, core::store_header(def.fname, log.h));
     }
     return true;
 }

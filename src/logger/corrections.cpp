@@ -37,8 +37,9 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
     if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
         recount(draft);
     // The whole file: a power cut could tear a record changed in place, or part it from its totals unnoticed.
-    if (core::write_contest_file(work.cntname(), draft.h, draft.qsos) != platform::replace_result::ok) {
-        write_error_box(work.cntname());
+    if (const auto result = core::write_contest_file(work.cntname(), draft.h, draft.qsos);
+        result != core::change_result::ok) {
+        dialogs::change_error_box(work.cntname(), result);
         return false;
     }
     adopt(work, std::move(draft));

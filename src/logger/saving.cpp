@@ -2,6 +2,7 @@
 
 #include "core/log_format.h"
 #include "core/text.h"
+#include "dialogs/loading.h"
 #include "logger/bands.h"
 #include "logger/logging_screen.h"
 #include "logger/qso_fields.h"
@@ -22,16 +23,16 @@ bool has_all_qsos(core::definition& def)
     return def.log.qsos.size() == def.log.h.qso_cnt || read_qsos(def);
 }
 
-bool log_qso(core::definition& def, core::qso contact)
+core::change_result log_qso(core::definition& def, core::qso contact)
 {
     auto& log = def.log;
     contact.nr = static_cast<std::uint16_t>(log.h.qso_cnt + 1);
     if (log.find_qso(contact.barecall) != nullptr)
         contact.points = 0;
-    if (!core::store_qso(def.fname, header_with(log, contact), log.qsos.size(), contact))
-        return false;
-    append_qso(log, contact);
-    return true;
+    const auto result = core::store_qso(def.fname, header_with(log, contact), log.qsos.size(), contact);
+    if (result == core::change_result::ok)
+        append_qso(log, contact);
+    return result;
 }
 
 } // namespace
@@ -44,11 +45,16 @@ bool save_akt_qso(workspace& work)
         return false;
     const bool readable = has_all_qsos(def);
     if (def.log.h.qso_cnt == core::max_qsos) {
-        ok_box("Error", core::format("The band is full: it holds %zu QSOs!", core::max_qsos));
+        // Only the QSOs that a header can count are listed, so a band whose file holds more looks full.
+        if (core::holds_too_many_qsos(def.fname))
+            dialogs::change_error_box(def.fname, core::change_result::too_many_qsos);
+        else
+            ok_box("Error", core::format("The band is full: it holds %zu QSOs!", core::max_qsos));
         return false;
     }
-    if (!readable || !log_qso(def, entry.actual_qso)) {
-        write_error_box(work.cntname());
+    const auto result = readable ? log_qso(def, entry.actual_qso) : core::change_result::failed;
+    if (result != core::change_result::ok) {
+        dialogs::change_error_box(work.cntname(), result);
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "logger/inert.h"
 #include "logger/last_hour.h"
 #include "logger/logging.h"
+#include "platform/files.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
 #include "services/pio.h"

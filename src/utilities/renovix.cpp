@@ -29,6 +29,7 @@ constexpr verdict not_found{"Nicht gefunden!\n", true};
 constexpr verdict unreadable{"Nicht lesbar!\n", false};
 constexpr verdict unknown_format{"Unbekanntes Format!\n", false};
 constexpr verdict damaged{"Datei ist beschädigt!\n", false};
+constexpr verdict too_many_qsos{"Mehr als 65535 QSOs, bleibt unverändert!\n", false};
 
 bool announce(verdict result)
 {
@@ -106,7 +107,11 @@ bool convert_cnt_file(std::string_view path)
         return announce(unknown_format);
     if (version == core::log_version::current)
         return announce(already_converted);
-    return save(path, current_version_of(*contents)) && announce(converted);
+    // A header can't count them, so the programs could show such a log but never change it.
+    const auto bytes = current_version_of(*contents);
+    if (core::is_beyond_count(bytes.size()))
+        return announce(too_many_qsos);
+    return save(path, bytes) && announce(converted);
 }
 
 bool make_des_file(const std::string& path)

@@ -3,6 +3,7 @@
 #include "core/log_format.h"
 #include "core/multibnd.h"
 #include "core/text.h"
+#include "platform/file.h"
 #include "support/disk_sweep.h"
 #include "support/pc_test.h"
 #include "support/sample_log.h"
@@ -98,7 +99,7 @@ TEST_F(contest_file, a_repair_never_undoes_what_a_logger_has_saved_meanwhile)
     log.qsos.push_back({.nr = ++log.h.qso_cnt, .call = "G4XYZ"});
 
     const auto save_meanwhile = [&](std::size_t done, std::size_t /*total*/) {
-        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back()));
+        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back()) == change_result::ok);
     };
     EXPECT_EQ(open_contest_file("TEST.CNT", loaded, save_meanwhile), load_result::ok);
     EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
@@ -115,7 +116,7 @@ TEST_F(contest_file, others_must_wait_between_a_record_and_its_header)
         }
     } watched;
     platform::pc().disk = &watched;
-    EXPECT_TRUE(store_qso("TEST.CNT", log.h, 4, log.qsos[0]));
+    EXPECT_EQ(store_qso("TEST.CNT", log.h, 4, log.qsos[0]), change_result::ok);
     platform::pc().disk = &disk;
 }
 
@@ -146,7 +147,8 @@ TEST_F(contest_file, short_old_and_foreign_files_are_neither_found_nor_written)
         EXPECT_EQ(read_contest_info("TEST.CNT").result, read_result::wrong_identification);
         definition def{.fname = "TEST.CNT"};
         EXPECT_EQ(count_band(def), load_result::unreadable);
-        EXPECT_FALSE(def.found || store_header("TEST.CNT", log.h));
+        EXPECT_FALSE(def.found);
+        EXPECT_EQ(store_header("TEST.CNT", log.h), change_result::failed);
         EXPECT_EQ(files.read("TEST.CNT"), bytes);
     }
     EXPECT_EQ(read_contest_info("OTHER.CNT").result, read_result::missing);
@@ -160,23 +162,52 @@ TEST_F(contest_file, a_record_is_stored_with_its_header_or_not_at_all)
     for (const std::size_t index : {1, 4}) {
         files.write("TEST.CNT", before);
         bool stored = false;
-        sweep_disk(*this, support::outage::passing,
-                   {.perform = [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0]); },
-                    .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
+        sweep_disk(
+            *this, support::outage::passing,
+            {.perform = [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0]) == change_result::ok; },
+             .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
         EXPECT_TRUE(stored && disk.is_synced());
         EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
         EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(index), log.qsos[0]);
     }
-    EXPECT_FALSE(store_qso("TEST.CNT", h, 6, log.qsos[0]));
+    EXPECT_EQ(store_qso("TEST.CNT", h, 6, log.qsos[0]), change_result::failed);
 }
 
 TEST_F(contest_file, a_rewrite_that_fails_leaves_the_old_log)
 {
     disk.fail_once(call::write);
-    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), platform::replace_result::not_written);
+    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), change_result::failed);
     EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
-    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), platform::replace_result::ok);
+    EXPECT_EQ(write_contest_file("TEST.CNT", log.h, {}), change_result::ok);
     EXPECT_EQ(files.read("TEST.CNT").size(), header_size);
+}
+
+TEST_F(contest_file, a_log_beyond_the_count_is_read_up_to_it_and_never_changed)
+{
+    log.h.invalid = 9;
+    const auto overfull = support::overfull_file_of(log);
+    files.write("TEST.CNT", overfull);
+    EXPECT_TRUE(holds_too_many_qsos("TEST.CNT"));
+    EXPECT_EQ(open(), load_result::too_many_qsos);
+    EXPECT_EQ(loaded.qsos.size(), max_qsos);
+    definition def{.fname = "TEST.CNT"};
+    EXPECT_EQ(count_band(def), load_result::too_many_qsos);
+    EXPECT_TRUE(def.found);
+
+    const std::function<change_result()> changes[] = {
+        [&] { return store_header("TEST.CNT", loaded.h); },
+        [&] { return store_qso("TEST.CNT", loaded.h, 0, log.qsos[0]); },
+        [&] { return store_qso("TEST.CNT", loaded.h, max_qsos, log.qsos[0]); },
+        [&] { return write_contest_file("TEST.CNT", loaded.h, loaded.qsos); },
+    };
+    for (const auto& change : changes)
+        EXPECT_EQ(change(), change_result::too_many_qsos);
+    EXPECT_EQ(files.read("TEST.CNT"), overfull);
+    EXPECT_EQ(disk.writes(), 0);
+
+    files.write("TEST.CNT", overfull.substr(0, overfull.size() - 1));
+    EXPECT_FALSE(holds_too_many_qsos("TEST.CNT"));
+    EXPECT_EQ(store_header("TEST.CNT", loaded.h), change_result::ok);
 }
 
 TEST_F(contest_file, a_definition_names_title_date_and_bands)

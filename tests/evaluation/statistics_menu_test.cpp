@@ -108,5 +108,21 @@ TEST_F(statistics_menu, a_band_file_that_went_away_while_listed_is_named_for_wha
     }
 }
 
+TEST_F(statistics_menu, a_log_beyond_the_count_is_shown_and_its_header_left_as_it_is)
+{
+    install_contest({});
+    auto log = support::sample_log({{"DL1ABC", "JO62QM"}, {"OE1ABC", "JN88EE"}});
+    log.h.invalid = 9;
+    const auto overfull = support::overfull_file_of(log);
+    files.write("LOGS/TEST01.CNT", overfull);
+    start_resolva();
+    choose("Statistics...");
+    EXPECT_THAT(screen.row(6), HasSubstr("Error"));
+    EXPECT_THAT(screen.row(8), HasSubstr("TEST01.CNT holds more than 65535 QSOs and can't be changed!"));
+    type("\r");
+    EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+    EXPECT_EQ(files.read("LOGS/TEST01.CNT"), overfull);
+}
+
 } // namespace
 } // namespace evaluation

@@ -217,5 +217,38 @@ TEST_F(list_editor, a_change_that_cannot_be_written_is_not_made)
     }
 }
 
+TEST_F(list_editor, a_log_beyond_the_count_is_shown_and_never_changed)
+{
+    const auto overfull = support::overfull_file_of(support::sample_log(stations));
+    files.write(first_band, overfull);
+    const auto refusal = "TEST01.CNT holds more than 65535 QSOs and can't be changed!";
+    launch();
+    dismiss(refusal);
+    dismiss("Tarvolin v1.60");
+    log_qso("G4ABC 59001 IO70AA");
+    dismiss(refusal);
+    EXPECT_TRUE(ready_to_save());
+
+    const std::pair<key, std::function<void()>> changes[] = {
+        {key::home,
+         [&] {
+             edit({"", "g4abc", "", "", "jo32ab"});
+         }},
+        {key::home, [&] { press(key::del), type("y"); }},
+        {key::end, [&] { press(key::del), type("y"); }},
+    };
+    press(key::f9);
+    press(key::home);
+    EXPECT_EQ(listed().at(1), "OE/DK2XY");
+    for (const auto& [place, change] : changes) {
+        press(place);
+        const auto before = screen.text();
+        change();
+        dismiss(refusal);
+        EXPECT_EQ(screen.text(), before);
+    }
+    EXPECT_EQ(files.read(first_band), overfull);
+}
+
 } // namespace
 } // namespace logger

@@ -78,6 +78,16 @@ std::string file_of(const core::band_log& log)
     return core::log_bytes(log.h, log.qsos);
 }
 
+std::string overfull_file_of(const core::band_log& log)
+{
+    core::byte_writer last;
+    core::write_a_qso(log.qsos.back(), last);
+    auto bytes = file_of(log);
+    for (auto records = log.qsos.size(); records <= core::max_qsos; ++records)
+        bytes += last.bytes();
+    return bytes;
+}
+
 core::band_log log_in(std::string_view file_contents)
 {
     core::byte_reader file(file_contents);

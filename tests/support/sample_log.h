@@ -31,6 +31,10 @@ std::vector<worked> many_stations(std::size_t count);
 /// The band's contest file.
 std::string file_of(const core::band_log& log);
 
+/// The band's contest file, its last record repeated until there are one more than a header can count,
+/// as a hand or a damaged disk might leave it. The header stays as it was.
+std::string overfull_file_of(const core::band_log& log);
+
 /// The header and records in a contest file's contents.
 core::band_log log_in(std::string_view file_contents);
 

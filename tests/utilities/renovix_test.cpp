@@ -84,6 +84,8 @@ TEST_F(renovating, what_it_cannot_convert_is_reported_and_left_alone)
         {"HELP.CNT", std::string(400, 'x'), "Unbekanntes Format!"},
         {"NEWER.CNT", "CNT3" + log.substr(4), "Unbekanntes Format!"},
         {"SHORT.CNT", first_version_of(log).substr(0, 114), "Unbekanntes Format!"},
+        {"LONG.CNT", first_version_of(support::overfull_file_of(support::log_in(log))),
+         "Mehr als 65535 QSOs, bleibt unverändert!"},
     };
     for (const auto& [name, contents, message] : cases) {
         files.write(name, contents);
