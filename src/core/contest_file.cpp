@@ -97,9 +97,10 @@ contest_info read_records(std::string_view filename, const std::function<void(co
     byte_reader file(std::string_view(*bytes).substr(0, header_size + max_qsos * record_size));
     file.take(header_size);
     std::size_t count = 0;
+    report(count, info.h.qso_cnt);
     while (const auto contact = load_next_qso(file)) {
-        report(count++, info.h.qso_cnt);
         take(*contact);
+        report(++count, info.h.qso_cnt);
     }
     return info;
 }

@@ -23,6 +23,7 @@ struct contest_info {
 [[nodiscard]] contest_info read_contest_info(std::string_view filename);
 
 /// Reads the header and hands over every whole record, whatever the header counts, up to max_qsos.
+/// The progress is told of the header's count before the first record.
 [[nodiscard]] contest_info read_records(std::string_view filename,
                                         const std::function<void(const qso&)>& take,
                                         const progress& report = no_progress);

@@ -45,8 +45,11 @@ progress_window::progress_window(int x, std::string_view title, attribute col)
 
 void progress_window::report(std::size_t done, std::size_t total)
 {
-    if (!started_)
+    if (!started_) {
         bar_.init_bar(9, menucol, total);
+        // However short the operation, the bar is seen.
+        platform::flush_screen();
+    }
     started_ = true;
     bar_.paint_bar(done);
 }

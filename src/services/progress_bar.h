@@ -29,7 +29,7 @@ public:
     /// The title starts at column x.
     progress_window(int x, std::string_view title, attribute col = menucol);
 
-    /// The bar appears with the first report.
+    /// The bar appears with the first report, whose total is its maximum.
     void report(std::size_t done, std::size_t total);
 
     /// report(), to hand to the operation.

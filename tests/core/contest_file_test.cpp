@@ -77,6 +77,23 @@ TEST_F(contest_file, loading_counts_dupes_too_and_writes_nothing_to_a_sound_file
     EXPECT_EQ(loaded.find_square("jo31aa"), nullptr);
 }
 
+TEST_F(contest_file, the_progress_starts_with_the_header_s_count_before_the_first_record)
+{
+    const std::pair<band_log, std::string> cases[] = {
+        {support::sample_log({}), "0/0 "},
+        {log, "0/4 take 1/4 take 2/4 take 3/4 take 4/4 "},
+    };
+    for (const auto& [band, told] : cases) {
+        files.write("TEST.CNT", file_of(band));
+        std::string events;
+        const auto info = read_records(
+            "TEST.CNT", [&](const qso& /*contact*/) { events += "take "; },
+            [&](std::size_t done, std::size_t total) { events += format("%zu/%zu ", done, total); });
+        EXPECT_EQ(info.result, read_result::ok);
+        EXPECT_EQ(events, told);
+    }
+}
+
 TEST_F(contest_file, wrong_counters_are_repaired_and_a_failed_repair_is_said)
 {
     const auto sound = file_of(log);

@@ -113,6 +113,12 @@ TEST_F(start_up, warns_of_an_own_locator_that_is_none)
     EXPECT_EQ(locator_field(), "JO32CD");
 }
 
+TEST_F(start_up, the_bar_of_reading_shows_for_an_empty_band_too)
+{
+    start_logging();
+    EXPECT_TRUE(ever_showed("0%         25%          50%"));
+}
+
 TEST_F(start_up, mends_what_a_crash_has_left_on_any_band)
 {
     std::vector<support::worked> stations{{"DL1ABC", "JO62QM"}};
