@@ -20,11 +20,19 @@ void extend_list(std::string& list, std::string_view items)
     list += (list.empty() ? " " : "") + upper(items) + ' ';
 }
 
-void take_key(countryinfo& country, std::string_view key, std::string_view value)
+/// A country while its keys are read. Its first NAME and its first NAME_ENG count, even an empty one.
+struct country_keys {
+    countryinfo country;
+    bool named = false;
+    bool named_in_english = false;
+};
+
+void take_key(country_keys& keys, std::string_view key, std::string_view value)
 {
-    if (key == "NAME" && country.name.empty())
+    auto& country = keys.country;
+    if (key == "NAME" && !std::exchange(keys.named, true))
         country.name = value;
-    else if (key == "NAME_ENG" && country.name_eng.empty())
+    else if (key == "NAME_ENG" && !std::exchange(keys.named_in_english, true))
         country.name_eng = value;
     else if (key == "PREFIXES")
         extend_list(country.prefixes, value);
@@ -82,15 +90,15 @@ std::optional<country_list> load_prefixes()
         return std::nullopt;
 
     country_list countries;
-    countryinfo country;
+    country_keys keys;
     line_reader lines(*text);
     while (const auto raw = lines.next(longest_line)) {
         const auto line = trim_right(trim_left(*raw));
         const auto equals = line.find('=');
         if (upper(line) == "END.")
-            countries.add(std::exchange(country, {}));
+            countries.add(std::exchange(keys, {}).country);
         else if (!line.starts_with(';') && equals != std::string_view::npos)
-            take_key(country, upper(trim_right(line.substr(0, equals))), trim_left(line.substr(equals + 1)));
+            take_key(keys, upper(trim_right(line.substr(0, equals))), trim_left(line.substr(equals + 1)));
     }
     return countries;
 }

@@ -48,11 +48,14 @@ TEST_F(prefixes, keys_are_collected_until_the_end_of_their_country)
     EXPECT_FALSE(load_prefixes());
     const auto countries =
         table("  ; NAME = Comment\r\n name = Deutschland  \r\nNAME=Second\r\nPREFIXES = dl da\r\n"
-              "nonsense\r\nPREFIXES=DC\r\n end. \r\nEND.\r\nNAME = Unfinished\r\n");
-    ASSERT_EQ(countries.size(), 2);
+              "nonsense\r\nPREFIXES=DC\r\n end. \r\nEND.\r\n"
+              "NAME =\r\nNAME_ENG=\r\nNAME=Second\r\nNAME_ENG=Later\r\nEND.\r\nNAME = Unfinished\r\n");
+    ASSERT_EQ(countries.size(), 3);
     EXPECT_EQ(countries.begin()->name, "Deutschland");
     EXPECT_EQ(countries.begin()->name_eng, "");
     EXPECT_EQ(countries.begin()->prefixes, " DL DA DC ");
+    const auto& unnamed = *std::next(countries.begin(), 2);
+    EXPECT_EQ(unnamed.name + unnamed.name_eng, "") << "an empty first name is the name";
 }
 
 TEST_F(prefixes, the_longest_prefix_wins_and_then_the_earlier_country)
