@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace core {
 namespace {
@@ -78,13 +79,16 @@ bool wildmat(std::string_view text, std::string_view pattern, capture_list* capt
 {
     if (!match_run(text, pattern))
         return false;
+    // The caller learns what the stars covered only if the whole text matches.
+    std::vector<std::string_view> covers;
     while (!pattern.empty()) {
         const auto covered = Star(text, pattern);
         if (!covered)
             return false;
-        if (captures != nullptr)
-            captures->emplace_back(*covered);
+        covers.push_back(*covered);
     }
+    if (captures != nullptr)
+        captures->insert(captures->end(), covers.begin(), covers.end());
     return true;
 }
 

@@ -42,6 +42,15 @@ TEST(wildmat, each_star_hands_back_what_it_covered)
     EXPECT_THAT(captures, testing::ElementsAre("1", "2-3"));
 }
 
+TEST(wildmat, a_failed_match_hands_back_nothing)
+{
+    for (const auto* pattern : {"DL*-*X", "*-*-*-*", "DL*[A-Z]"}) {
+        capture_list captures{"kept"};
+        EXPECT_FALSE(wildmat("DL1-2-3", pattern, &captures)) << pattern;
+        EXPECT_THAT(captures, testing::ElementsAre("kept")) << pattern;
+    }
+}
+
 TEST(wildmat, many_stars_do_not_hang_it)
 {
     std::string pattern;
