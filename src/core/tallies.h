@@ -29,6 +29,9 @@ struct tally {
 /// The scoring QSOs by their UTC hour. Those with an impossible time are left out.
 std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos);
 
+/// The same, but only an impossible hour leaves a QSO out, whatever its minute: the report goes by the hour.
+std::array<tally, hours_per_day> tally_by_logged_hour(std::span<const qso> qsos);
+
 /// All QSOs by their half hour of the contest day. Those with an impossible time are left out.
 std::array<tally, half_hour_slots> tally_by_half_hour(std::span<const qso> qsos);
 

@@ -69,6 +69,17 @@ TEST_F(report, damaged_records_stay_out_of_the_hours_and_the_map)
     EXPECT_THAT(text_of(zeitverlauf, damaged), HasSubstr("  3 QSOs ( 0.0%) with"));
 }
 
+TEST_F(report, a_damaged_minute_leaves_a_qso_in_its_hour)
+{
+    const core::band_log log{
+        .h = {.qso_cnt = 2, .points = 200},
+        .qsos = {{.hour = 15, .min = 75, .points = 100}, {.hour = 15, .min = 5, .points = 100}}};
+    EXPECT_THAT(text_of(zeitverlauf, log),
+                HasSubstr("  15:00 - 15:59:  2 QSOs (100.0%) with    200 points (100.0%)"));
+    EXPECT_THAT(text_of(top_five_stunden_qsos, log), HasSubstr("  15:00 - 15:59 :  2 QSOs (100.0%)"));
+    EXPECT_THAT(text_of(top_five_stunden_punkte, log), HasSubstr("  15:00 - 15:59 :   200 points (100.0%)"));
+}
+
 TEST_F(report, a_field_lists_24_squares_to_a_line)
 {
     core::band_log log;
