@@ -51,13 +51,14 @@ void print_country(int y, const core::countryinfo& country, const core::header& 
     dprint(61, y, textcol, core::percent_text(country.points, h.points));
 }
 
-/// The best squares by `value`, as many as there are rows for.
+/// The best squares by `value`, as many as there are rows for. A damaged record's square, which no map
+/// could show, is left out.
 template <class Value, class Text>
 void print_ranking(int x, const core::band_log& log, Value value, Text text_of)
 {
     int y = 3;
     for (const auto* square : core::ranking(log.squares, value))
-        if (y < lastline)
+        if (y < lastline && core::valid_square(square->name))
             dprint(x, y++, textcol, text_of(*square));
 }
 
