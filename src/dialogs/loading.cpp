@@ -18,12 +18,14 @@ int half_length(std::string_view text)
     return static_cast<int>(text.size()) / 2;
 }
 
-void repair_error_box(std::string_view filename, core::load_result result)
+/// What a load did to the header, as a change.
+core::change_result header_change(core::load_result result)
 {
     if (result == core::load_result::header_not_repaired)
-        change_error_box(filename, core::change_result::failed);
+        return core::change_result::failed;
     if (result == core::load_result::too_many_qsos)
-        change_error_box(filename, core::change_result::too_many_qsos);
+        return core::change_result::too_many_qsos;
+    return core::change_result::ok;
 }
 
 } // namespace
@@ -57,7 +59,7 @@ core::band_log open_contest_file(std::string_view filename, std::string_view ban
                                      shown.c_str()));
     if (result == core::load_result::unreadable)
         ok_box("Error", core::format("%s is no contest file!", shown.c_str()));
-    repair_error_box(filename, result);
+    change_error_box(filename, header_change(result));
     return log;
 }
 
@@ -67,8 +69,17 @@ void load_all_definitions(core::contest& current)
         if (!platform::file_exists(def.fname))
             continue;
         def.log.countries = load_prefixes();
-        repair_error_box(def.fname, core::count_band(def, reading_window(def.band).callback()));
+        header_error_box(def, header_change(core::count_band(def, reading_window(def.band).callback())));
     }
+}
+
+void header_error_box(core::definition& def, core::change_result result)
+{
+    if (result == core::change_result::ok)
+        return;
+    if (!def.header_failure_shown)
+        change_error_box(def.fname, result);
+    def.header_failure_shown = true;
 }
 
 bool write_contest_file(std::string_view filename, const core::header& head, std::span<const core::qso> qsos,

@@ -26,6 +26,9 @@ void load_all_definitions(core::contest& current);
 /// The "Error" box that says why a band's file was left as it was; none after success.
 void change_error_box(std::string_view filename, core::change_result result);
 
+/// The same for a band's mended header, unless it has been said before.
+void header_error_box(core::definition& def, core::change_result result);
+
 /// Replaces a band's file. After a failure the old one is intact, and a box has said why.
 [[nodiscard]] bool write_contest_file(std::string_view filename, const core::header& head,
                                       std::span<const core::qso> qsos, std::string_view bandname);

@@ -24,7 +24,7 @@ bool read_qsos(core::definition& def)
         restore_header(log);
         // A file that holds more than a header can count is never written, as the start has said.
         if (!info.too_many_qsos)
-            dialogs::change_error_box(def.fname, core::store_header(def.fname, log.h));
+            dialogs::header_error_box(def, core::store_header(def.fname, log.h));
     }
     return true;
 }

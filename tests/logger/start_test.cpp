@@ -144,5 +144,25 @@ TEST_F(start_up, mends_what_a_crash_has_left_on_any_band)
     EXPECT_EQ(disk.writes(), writes);
 }
 
+TEST_F(start_up, says_once_that_a_band_it_would_mend_is_read_only)
+{
+    std::vector<support::worked> stations{{"DL1ABC", "JO62QM"}};
+    const auto stale_header = support::sample_log(stations).h;
+    stations.push_back({"G4XYZ", "IO70AA"});
+    const auto log = support::sample_log(stations);
+    auto wrong_points = log.h;
+    ++wrong_points.points;
+    for (const auto& damaged : {stale_header, wrong_points}) {
+        files.write(first_band, core::log_bytes(damaged, log.qsos));
+        disk.fail_from(disk_call::write);
+        launch();
+        dismiss("TEST01.CNT cannot be written!");
+        dismiss("Tarvolin v1.60");
+        EXPECT_THAT(screen.row(6), StartsWith(core::format("%7u points", log.h.points)));
+        EXPECT_EQ(listed().size(), 2);
+        disk.mend();
+    }
+}
+
 } // namespace
 } // namespace logger
