@@ -22,11 +22,11 @@ bool is_empty_log(const core::definition& band)
     return info.result == core::read_result::ok && info.h.qso_cnt == 0;
 }
 
-void run_statistics_menu(const workspace& work, const core::definition& band)
+void run_statistics_menu(workspace& work, const core::definition& band)
 {
     const auto log = enable_band(band);
     const auto& screen = work.config.screen;
-    maps::map_state map{.style = maps::map_style::grid_only};
+    auto& map = work.map;
     const auto with_map = [&](auto* show) {
         return [&, show] {
             maps::load_map_data(map);
@@ -61,7 +61,7 @@ void run_statistics_menu(const workspace& work, const core::definition& band)
 
 } // namespace
 
-void do_stat(const workspace& work)
+void do_stat(workspace& work)
 {
     if (const auto* act_def = choose_band(work); act_def != nullptr && !is_empty_log(*act_def))
         run_statistics_menu(work, *act_def);

@@ -5,6 +5,6 @@
 namespace evaluation {
 
 /// The statistics menu of the band that the operator chooses. A log without QSOs has none.
-void do_stat(const workspace& work);
+void do_stat(workspace& work);
 
 } // namespace evaluation

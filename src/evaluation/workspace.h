@@ -2,6 +2,7 @@
 
 #include "core/multibnd.h"
 #include "dialogs/screen.h"
+#include "maps/map.h"
 
 #include <string>
 
@@ -30,6 +31,8 @@ settings read_settings(const platform::arguments& words);
 struct workspace {
     settings config;
     core::contest current;
+    /// Loaded around each graphic map only, but kept so that a map file's failure is said once a run.
+    maps::map_state map{.style = maps::map_style::grid_only};
 };
 
 /// The contest of the .DES file with its bands marked as found or not; no contest if that can't be read.

@@ -71,6 +71,27 @@ TEST_F(statistics_menu, the_band_and_the_map_are_in_memory_only_while_it_is_open
     EXPECT_EQ(screen.row(24), "");
 }
 
+TEST_F(statistics_menu, says_once_a_run_that_the_map_cache_cannot_be_written)
+{
+    files.install("EU_MAP.QX");
+    disk.fail_from(support::fake_disk::call::write);
+    open_menu();
+    enter(2);
+    enter(0);
+    EXPECT_THAT(screen.row(8), HasSubstr("EU_MAP.FST cannot be written!"));
+    type("\r");
+    EXPECT_TRUE(screen.is_graphic());
+    type(" \x1B");
+
+    type("\r");
+    enter(2);
+    enter(0);
+    EXPECT_TRUE(screen.is_graphic());
+    type(" \x1B\x1B");
+    EXPECT_EQ(selected_entry(), "Statistics...");
+    EXPECT_FALSE(files.exists("EU_MAP.FST"));
+}
+
 TEST_F(statistics_menu, an_empty_log_has_none_but_a_damaged_one_has)
 {
     install_contest({});
