@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace core {
 
@@ -78,6 +79,40 @@ int to_number(std::string_view text)
 const char* plural(unsigned long count, const char* singular)
 {
     return count == 1 ? singular : "s";
+}
+
+namespace {
+
+std::string right_aligned(const std::string& text, std::size_t width)
+{
+    return std::string(width - std::min(text.size(), width), ' ') + text;
+}
+
+} // namespace
+
+std::string with_unit(std::string_view number, std::initializer_list<std::string_view> units,
+                      std::size_t width)
+{
+    std::string text;
+    for (const auto unit : units) {
+        text = std::string(number).append(unit);
+        if (text.size() <= width)
+            break;
+    }
+    return right_aligned(text, width);
+}
+
+std::string in_width(std::uint64_t number, std::size_t width)
+{
+    constexpr std::pair<std::uint64_t, const char*> scales[] = {
+        {1, ""}, {1'000, "k"}, {1'000'000, "M"}, {1'000'000'000, "G"}};
+    std::string text;
+    for (const auto& [scale, suffix] : scales) {
+        text = std::to_string(number / scale) + suffix;
+        if (text.size() <= width)
+            break;
+    }
+    return right_aligned(text, width);
 }
 
 std::string with_dos_line_ends(std::string_view text)

@@ -5,6 +5,8 @@
 #include "platform/encoding.h"
 
 #include <cstdarg>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +47,14 @@ int to_number(std::string_view text);
 
 /// "s" unless the count is 1; then the text given for that.
 const char* plural(unsigned long count, const char* singular = "");
+
+/// The number and the first of its units with which both fit the width, right-aligned in it. The units go
+/// from the longest to the shortest, and the last is taken when none fits.
+std::string with_unit(std::string_view number, std::initializer_list<std::string_view> units,
+                      std::size_t width);
+
+/// The number right-aligned in the width; if it is too wide, in thousands ("65k"), millions or milliards.
+std::string in_width(std::uint64_t number, std::size_t width);
 
 /// The text with CR LF for every LF, as files and printers get it.
 std::string with_dos_line_ends(std::string_view text);

@@ -44,12 +44,12 @@ std::optional<int> current_slot(const workspace& work)
     return core::half_hour_slot(newest.hour, newest.min);
 }
 
-std::string predicted(std::uint64_t so_far, std::uint16_t share, int width)
+std::string predicted(std::uint64_t so_far, std::uint16_t share, std::size_t width)
 {
     constexpr std::uint64_t most = std::numeric_limits<std::int32_t>::max();
     if (share == 0)
-        return std::string(static_cast<std::size_t>(width), '-');
-    return core::format("%*ld", width, static_cast<long>(std::min(so_far * maps::full_share / share, most)));
+        return std::string(width, '-');
+    return core::in_width(std::min(so_far * maps::full_share / share, most), width);
 }
 
 } // namespace
@@ -67,10 +67,11 @@ void display_last_hour(const workspace& work)
     dprint(26, row, titlecol, "points");
     dprintf(37, row, titlecol, "km average │ Predict.: ");
 
+    // A post-time log may have far more in its last hour than these columns were meant for.
     const auto recent = last_hour(work.log().qsos, platform::now());
-    dprintf(11, row, titlecol, "%3u", recent.qsos);
-    dprintf(20, row, titlecol, "%5u", recent.points);
-    dprintf(33, row, titlecol, "%3u", recent.average());
+    dprint(11, row, titlecol, core::in_width(recent.qsos, 3));
+    dprint(20, row, titlecol, core::in_width(recent.points, 5));
+    dprint(33, row, titlecol, core::in_width(recent.average(), 3));
     disp_result_prediction(work);
 }
 

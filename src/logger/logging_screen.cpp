@@ -9,6 +9,8 @@
 #include "services/egavga.h"
 #include "services/line_editor.h"
 
+#include <algorithm>
+
 namespace logger {
 
 using namespace services;
@@ -65,9 +67,14 @@ void show_next_number(int number)
 
 void show_statistics(const core::header& h)
 {
+    // Wide figures shorten their unit or take the blank beside the frame, which stays where it is.
     dfill({0, 6, 58, 6}, ' ', titlecol);
-    dprintf(1, 6, titlecol, "%6lu points│", static_cast<unsigned long>(h.points));
-    dprintf(16, 6, titlecol, "%4u km/QSO│", h.average);
+    dprint(1, 6, titlecol,
+           core::with_unit(core::format("%6lu", static_cast<unsigned long>(h.points)),
+                           {" points", " pts", " pt"}, 13));
+    dprintf(14, 6, titlecol, "│");
+    dprint(15, 6, titlecol, core::with_unit(core::format("%4u", h.average), {" km/QSO"}, 12));
+    dprintf(27, 6, titlecol, "│");
     dprintf(29, 6, titlecol, "%4u km ODX (%s)", h.ODX, h.ODX_call.c_str());
 }
 
@@ -136,8 +143,9 @@ void show_totals(const workspace& work)
 {
     const auto& h = work.log().h;
     show_next_number(h.qso_cnt + 1);
-    dfill({48, 0, 58, 0}, ' ', titlecol);
-    dprintf(48, 0, titlecol, "C:%2u/SQ:%2u", h.countries, h.squares);
+    dfill({47, 0, 58, 0}, ' ', titlecol);
+    const auto worked = core::format("C:%2u/SQ:%2u", h.countries, h.squares);
+    dprint(std::min(48, 59 - static_cast<int>(worked.size())), 0, titlecol, worked);
     show_statistics(h);
     display_last_hour(work);
 }

@@ -1,5 +1,6 @@
 #include "logger/qso_list.h"
 
+#include "core/text.h"
 #include "core/wildmat.h"
 #include "services/dvideo.h"
 
@@ -52,12 +53,19 @@ void print_qso_line(const core::qso& contact, int y)
     print_empty_line(y);
     dprintf(0, y, textcol, "%02u:%02u", contact.hour, contact.min);
     dprintf(6, y, textcol, "%-13s", contact.call.c_str());
-    dprintf(20, y, textcol, "%3s", contact.rst_TX.c_str());
-    dprintf(contact.nr < 1000 ? 24 : 23, y, textcol, "%03u", contact.nr);
+    if (contact.nr < 10000) {
+        dprintf(20, y, textcol, "%3s", contact.rst_TX.c_str());
+        dprintf(contact.nr < 1000 ? 24 : 23, y, textcol, "%03u", contact.nr);
+    } else {
+        // Five digits leave the report two columns, enough for readability and strength.
+        const std::string report(core::trim_left(contact.rst_TX));
+        dprintf(20, y, textcol, "%2.2s%u", report.c_str(), contact.nr);
+    }
     dprintf(28, y, textcol, "%7s", contact.rst_RX.c_str());
     dprintf(36, y, textcol, "%6s", contact.locator.c_str());
+    // Beyond 9999 km the points come in thousands, so that the end mark stays.
     if (contact.points != 0)
-        dprintf(43, y, textcol, "%4u", contact.points);
+        dprint(43, y, textcol, core::in_width(contact.points, 4));
     else
         dprint(43, y, textcol, " ***");
 }

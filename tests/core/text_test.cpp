@@ -21,6 +21,19 @@ TEST(text, a_format_counts_cells_and_has_no_limit)
     EXPECT_EQ(format("%1000d", 1), std::string(999, ' ') + '1');
 }
 
+TEST(text, a_wide_number_shortens_its_unit_or_itself_to_keep_its_width)
+{
+    EXPECT_EQ(with_unit("123456", {" points", " pts"}, 13), "123456 points");
+    EXPECT_EQ(with_unit("1234567", {" points", " pts"}, 13), "  1234567 pts");
+    EXPECT_EQ(with_unit("1234567890", {" points", " pts"}, 13), "1234567890 pts");
+    const std::tuple<std::uint64_t, std::size_t, const char*> numbers[] = {
+        {0, 4, "   0"},    {9999, 4, "9999"},     {10000, 4, " 10k"},
+        {65535, 3, "65k"}, {9999999, 5, "9999k"}, {4294967295, 4, "  4G"},
+    };
+    for (const auto& [number, width, text] : numbers)
+        EXPECT_EQ(in_width(number, width), text) << number;
+}
+
 TEST(text, lines_end_either_way_and_long_ones_come_in_pieces)
 {
     EXPECT_THAT(lines_of("a\r\nb\n\nc\x1A\nd", 80), ElementsAre("a", "b", "", "c"));

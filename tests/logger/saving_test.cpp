@@ -151,8 +151,9 @@ TEST_F(saving, a_full_band_takes_no_more_and_no_total_wraps)
     log_qso("XX9AA 59001 HM00AA");
     const auto full = on_disk();
     EXPECT_EQ(full.h.qso_cnt, core::max_qsos);
-    EXPECT_THAT(screen.row(7), HasSubstr("65535"));
-    EXPECT_THAT(screen.row(7), HasSubstr(std::to_string(full.h.points)));
+    EXPECT_THAT(screen.row(0), HasSubstr("contest-no.: 65536"));
+    EXPECT_THAT(screen.row(6), StartsWith("  " + std::to_string(full.h.points) + " pts│"));
+    EXPECT_THAT(screen.row(7), HasSubstr("Last hour:65k QSOs   59M points"));
 
     log_qso("XX9AB 59001 HM00AA");
     dismiss("The band is full");
