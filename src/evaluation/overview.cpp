@@ -38,13 +38,19 @@ void show_band(const core::definition& def, int x, int y)
         dprintf(x + 11, y, textcol, "<Not found: %s>", shown_path(def.fname, room_from(x + 23)).c_str());
         return;
     }
+    // Wide totals, from a big band or a damaged header, shorten their unit and keep the columns.
     const auto h = core::read_contest_info(def.fname).h;
-    dprintf(x + 11, y, textcol, "%6ld points,", long{h.points});
-    dprintf(x + 25, y, textcol, "%4d QSO%s,", h.qso_cnt, core::plural(h.qso_cnt, " "));
+    dprint(x + 11, y, textcol,
+           core::with_unit(core::format("%6ld", long{h.points}), {" points,", " pts,", " pt,"}, 14));
+    dprint(
+        x + 25, y, textcol,
+        core::with_unit(core::format("%4d", h.qso_cnt), {h.qso_cnt == 1 ? " QSO ," : " QSOs,", " QSO,"}, 10));
     dprintf(x + 35, y, textcol, " %2d %s,", h.countries, h.countries == 1 ? "Cnt." : "Cnts.");
     if (x == 0) {
         dprintf(46, y, textcol, "%3d Square%s", h.squares, core::plural(h.squares, " "));
-        dprintf(59, y, textcol, "(%s %s)", h.owncall.c_str(), h.ownloc.c_str());
+        // A long call takes the blank before it rather than lose its end at the edge.
+        const auto station = core::format("(%s %s)", h.owncall.c_str(), h.ownloc.c_str());
+        dprint(std::clamp(lastrow + 1 - static_cast<int>(station.size()), 58, 59), y, textcol, station);
     }
 }
 
@@ -63,13 +69,17 @@ void disp_cnt_data(const core::contest& current)
     if (bands == 0)
         dprint(1, lastline - 1, textcol, "<No band defined>");
 
-    for (int index = 0; index < bands; ++index) {
-        const int row_beside = main_menu_area.y1 + index - below;
+    // When there are more bands than rows, the last row says how many are left out.
+    const int rows = below + main_menu_area.y2 - main_menu_area.y1 + 1;
+    const int shown = bands > rows ? rows - 1 : bands;
+    for (int index = 0; index < shown; ++index) {
         if (index < below)
             show_band(current.bands[index], 0, lastline - below + index);
-        else if (row_beside <= main_menu_area.y2)
-            show_band(current.bands[index], first_column_beside, row_beside);
+        else
+            show_band(current.bands[index], first_column_beside, main_menu_area.y1 + index - below);
     }
+    if (shown < bands)
+        dprintf(first_column_beside + 1, main_menu_area.y2, textcol, "<%d more bands>", bands - shown);
 }
 
 } // namespace evaluation

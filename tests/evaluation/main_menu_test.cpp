@@ -1,3 +1,4 @@
+#include "core/log_format.h"
 #include "core/text.h"
 #include "evaluation/resolva_test.h"
 
@@ -5,6 +6,7 @@ namespace evaluation {
 namespace {
 
 using main_menu = resolva_test;
+using testing::StartsWith;
 
 TEST_F(main_menu, the_first_screen_shows_the_menu_and_the_current_contest)
 {
@@ -70,6 +72,49 @@ TEST_F(main_menu, many_bands_on_a_short_screen_leave_the_menu_whole)
         EXPECT_EQ(screen.at(0, y, 30), menu[y - 2]);
     for (int band = 1; band <= 12; ++band)
         EXPECT_THAT(screen.text(), HasSubstr(core::format("Band %d ", band)));
+}
+
+TEST_F(main_menu, bands_that_find_no_row_are_counted_on_the_last_one)
+{
+    for (const auto& [lines, rows] : {std::pair{24, 18}, {25, 19}, {50, 43}}) {
+        set_adapter(platform::adapter_kind::text_only, {.rows = lines});
+        install_contest({});
+        for (const int count : {rows, rows + 1}) {
+            std::string bands;
+            for (int band = 1; band <= count; ++band)
+                bands += core::format("Band %d = TEST01\n", band);
+            files.write("LOGS/TEST.DES", bands);
+            start_resolva();
+            EXPECT_THAT(screen.text(), HasSubstr(core::format("Band %d :", rows - 1)));
+            EXPECT_THAT(screen.at(31, 15, 14),
+                        StartsWith(count > rows ? "<2 more bands>" : core::format("Band %d :", rows)))
+                << lines;
+        }
+    }
+}
+
+TEST_F(main_menu, wide_totals_and_a_long_call_keep_their_columns)
+{
+    files.write("LOGS/TEST.DES", "144 MHz = TEST01\n432 MHz = TEST02\n");
+    files.write("LOGS/TEST01.CNT", core::log_bytes({.owncall = "SV9/DL0TST/AM",
+                                                    .ownloc = "JO31AB",
+                                                    .qso_cnt = 65535,
+                                                    .countries = 255,
+                                                    .squares = 255,
+                                                    .points = 4294967295},
+                                                   {}));
+    files.write("LOGS/TEST02.CNT", core::log_bytes({.owncall = "DL0TST",
+                                                    .ownloc = "JO31AB",
+                                                    .qso_cnt = 10000,
+                                                    .countries = 1,
+                                                    .squares = 1,
+                                                    .points = 1234567},
+                                                   {}));
+    files.write("LASTCONT.QX", "\\LOGS\\TEST.DES");
+    start_resolva();
+    EXPECT_EQ(screen.row(22),
+              " 144 MHz : 4294967295 pt,65535 QSO, 255 Cnts.,255 Squares (SV9/DL0TST/AM JO31AB)");
+    EXPECT_EQ(screen.row(23), " 432 MHz :   1234567 pts,10000 QSO,  1 Cnt.,    1 Square   (DL0TST JO31AB)");
 }
 
 TEST_F(main_menu, the_only_band_that_is_found_is_used_wherever_it_stands)
