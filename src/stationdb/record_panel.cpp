@@ -37,6 +37,30 @@ void show_to_edge(int x, int y, attribute col, std::string_view text)
     show_field({x, y, right_edge - x + 1}, col, text);
 }
 
+/// The row below is free, so a text too long for its row goes on there: after a comma, else at a blank.
+void show_on_two_rows(int x, int y, attribute col, std::string_view text)
+{
+    const int columns = right_edge - x + 1;
+    const auto width = static_cast<std::size_t>(columns);
+    auto first = text;
+    std::string_view rest;
+    if (text.size() > width) {
+        const auto room = text.substr(0, width + 1);
+        if (const auto comma = room.rfind(", "); comma != std::string_view::npos) {
+            first = text.substr(0, comma + 1);
+            rest = text.substr(comma + 2);
+        } else if (const auto blank = room.rfind(' '); blank != std::string_view::npos) {
+            first = text.substr(0, blank);
+            rest = text.substr(blank + 1);
+        } else {
+            first = text.substr(0, width);
+            rest = text.substr(width);
+        }
+    }
+    show_to_edge(x, y, col, first);
+    show_to_edge(x, y + 1, col, rest);
+}
+
 void show_date(int y, std::uint16_t date)
 {
     if (date == 0) {
@@ -55,26 +79,30 @@ bool is_on_earth(std::string_view loc)
     return core::loc_shape(name) && std::max(name[0], name[1]) <= 'R' && std::max(name[4], name[5]) <= 'X';
 }
 
-void show_course(std::string_view from, std::string_view to)
+void show_course(std::string_view from, std::string_view to, bool german)
 {
     if (!is_on_earth(from) || !is_on_earth(to))
         return;
     const auto [dist, dir] = core::dist_and_dir(core::loc2coord(from), core::loc2coord(to));
-    dprintf(52, 5, menucol, "%4d", static_cast<int>(dist));
+    const int km = static_cast<int>(dist);
+    // Five digits take the last column of the label, which does with a blank less or a shorter word.
+    if (km > 9999)
+        dprint(41, 5, menucol, german ? "Entfern. :" : "Distance :");
+    dprint(km > 9999 ? 51 : 52, 5, menucol, core::format("%4d", km));
     if (dir >= core::no_direction)
         dprint(66, 5, menucol, "---");
     else
         dprintf(66, 5, menucol, "%03d", static_cast<int>(dir));
 }
 
-void show_locators(const core::callinfo& rec, std::string_view own_locator)
+void show_locators(const core::callinfo& rec, const settings& setup)
 {
     const std::string loc(locator_of(rec));
     const char* others =
         rec.locator.size() > start_of_other_locators ? rec.locator.c_str() + start_of_other_locators : "";
     dprintf(25, 5, menuinvcol, "%6s", loc.c_str());
     show_date(5, loc.empty() ? 0 : rec.loc_date);
-    show_course(own_locator, loc);
+    show_course(setup.def_loc, loc, setup.german);
     dprintf(32, 7, menuinvcol, "%-27s", others);
 }
 
@@ -89,13 +117,13 @@ void disp_record(const std::optional<core::callinfo>& rec, const settings& setup
         return;
 
     dprintf(22, 2, on_background(color::yellow, menucol), "%13s", rec->call.c_str());
-    show_locators(*rec, setup.def_loc);
+    show_locators(*rec, setup);
     dprintf(25, 9, menuinvcol, "%-6s", rec->multi.c_str());
     show_date(9, rec->multi_date);
     show_to_edge(16, 17, menuinvcol, rec->info);
     if (const auto* country = countries.find_prefix(rec->call)) {
         show_to_edge(41, 2, menucol, setup.german ? country->name : country->name_eng);
-        show_to_edge(41, 3, menucol, licence_class(rec->call, *country, setup.german));
+        show_on_two_rows(41, 3, menucol, licence_class(rec->call, *country, setup.german));
     }
 }
 

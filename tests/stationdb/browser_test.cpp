@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "database_test.h"
 #include "services/dvideo.h"
 #include "services/egavga.h"
@@ -105,15 +106,46 @@ TEST_F(browsing, the_panel_shows_the_record_in_either_language_and_esc_gives_the
 TEST_F(browsing, only_two_sound_locators_give_a_distance)
 {
     const std::array<const char*, 3> cases[] = {
-        {"JO31AB", "JO31AB", ":   3 km  QTF: ---°"}, {"JO31AB", "JO32AB", ": 111 km  QTF: 000°"},
-        {"JO31AB", "JE30AB", ":11231km  QTF: 180°"}, {"JO31AB", "JO31", ":     km  QTF:    °"},
-        {"JO31AB", "JO3?AB", ":     km  QTF:    °"}, {"JO31AB", "ZZ99ZZ", ":     km  QTF:    °"},
-        {"", "JO31AB", ":     km  QTF:    °"},
+        {"JO31AB", "JO31AB", "Distance  :   3 km  QTF: ---°"},
+        {"JO31AB", "JO32AB", "Distance  : 111 km  QTF: 000°"},
+        {"JO31AB", "JE30AB", "Distance :11231 km  QTF: 180°"},
+        {"JO31AB", "JO31", "Distance  :     km  QTF:    °"},
+        {"JO31AB", "JO3?AB", "Distance  :     km  QTF:    °"},
+        {"JO31AB", "ZZ99ZZ", "Distance  :     km  QTF:    °"},
+        {"", "JO31AB", "Distance  :     km  QTF:    °"},
     };
     for (const auto& [own, other, course] : cases) {
         setup.def_loc = own;
         browse({{.call = "G4ABC", .locator = other}});
-        EXPECT_EQ(screen.at(51, 5, 19), course) << other;
+        EXPECT_EQ(screen.at(41, 5, 29), course) << other;
+    }
+
+    setup.def_loc = "JO31AB";
+    setup.german = true;
+    browse({{.call = "G4ABC", .locator = "JE30AB"}, {.call = "G4ABD", .locator = "JO32AB"}});
+    EXPECT_EQ(screen.at(41, 5, 18), "Entfern. :11231 km");
+    press(key::down);
+    EXPECT_EQ(screen.at(41, 5, 18), "Entfernung: 111 km");
+}
+
+TEST_F(browsing, a_licence_text_too_long_for_its_row_goes_on_below)
+{
+    const struct {
+        bool german;
+        const char* call;
+        const char* rows[2];
+    } cases[] = {
+        {false, "PB3X", {"Individual licence (lim. HF),", "contest station"}},
+        {true, "PB3X", {"Individualstation (eing. KW-Lizenz),", "Konteststation"}},
+        {false, "PA3X", {"Individual licence (HF),", "contest station"}},
+        {false, "PA3ABC", {"Individual licence (HF)", ""}},
+    };
+    files.install("PREFIXES.QX");
+    for (const auto& [german, call, rows] : cases) {
+        setup.german = german;
+        browse({{.call = call}});
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(screen.at(41, 3 + row, 38), core::format("%-38s", rows[row])) << call;
     }
 }
 
