@@ -143,6 +143,7 @@ void show_totals(const workspace& work)
 {
     const auto& h = work.log().h;
     show_next_number(h.qso_cnt + 1);
+    // Two counts of three digits take the blank after the frame before them, so that the next one stays.
     dfill({47, 0, 58, 0}, ' ', titlecol);
     const auto worked = core::format("C:%2u/SQ:%2u", h.countries, h.squares);
     dprint(std::min(48, 59 - static_cast<int>(worked.size())), 0, titlecol, worked);

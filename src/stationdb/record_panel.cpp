@@ -40,8 +40,7 @@ void show_to_edge(int x, int y, attribute col, std::string_view text)
 /// The row below is free, so a text too long for its row goes on there: after a comma, else at a blank.
 void show_on_two_rows(int x, int y, attribute col, std::string_view text)
 {
-    const int columns = right_edge - x + 1;
-    const auto width = static_cast<std::size_t>(columns);
+    const auto width = static_cast<std::size_t>(right_edge - x) + 1;
     auto first = text;
     std::string_view rest;
     if (text.size() > width) {
