@@ -69,7 +69,9 @@ std::optional<milliseconds> read_correction(std::string_view text)
 milliseconds correction()
 {
     auto& machine = pc();
-    const auto path = host_path(clock_file());
+    // The program directory is spelled as the host has it and the name is our own: a search of the directory
+    // for another spelling would cost every reading of the clock, and so every key.
+    const auto path = clock_file();
     if (auto seen = identity(path); seen != machine.clock_file_seen) {
         machine.clock_file_seen = std::move(seen);
         const auto text = read_file(path);
