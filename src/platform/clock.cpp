@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <charconv>
-#include <filesystem>
 #include <thread>
 
 namespace platform {
@@ -120,8 +119,7 @@ bool set_clock(int hour, int minute)
     const auto path = clock_file();
     if (floor<minutes>(host - floor<days>(host)) == wanted) {
         pc().clock_offset = {};
-        std::error_code error;
-        return remove_file(path) || !std::filesystem::exists(host_path(path), error);
+        return remove_file(path) || !path_exists(path);
     }
     pc().clock_offset = floor<days>(time) + wanted - host;
     return save_file(path, std::to_string(pc().clock_offset.count()) + "\r\n");

@@ -10,4 +10,7 @@ namespace platform {
 /// None if there is no terminal or it does not know its size, as on a serial line.
 std::optional<video_mode> terminal_size();
 
+/// The same for the terminal open on this descriptor.
+std::optional<video_mode> terminal_size_of(int descriptor);
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "logger/logger_test.h"
 
+#include <span>
+
 namespace logger {
 namespace {
 
@@ -32,6 +34,15 @@ protected:
         }
         return shown;
     }
+
+    /// The rows from `first` down, a letter for each cell.
+    void expect_rows(int first, std::span<const std::string> rows) const
+    {
+        for (int y = first; const auto& expected : rows) {
+            EXPECT_EQ(row(y), expected) << y;
+            ++y;
+        }
+    }
 };
 
 TEST_F(colours, the_title_statistics_and_status_rows_are_in_the_title_colour_with_the_numbers_lit)
@@ -56,8 +67,7 @@ TEST_F(colours, the_qso_being_entered_has_inverse_fields_and_coloured_alerts)
         "tiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiitttttttttnnnnnnnnnt",
         "tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt",
     };
-    for (int y = 1; const auto& expected : rows)
-        EXPECT_EQ(row(y++), expected) << y;
+    expect_rows(1, rows);
 }
 
 TEST_F(colours, the_list_is_in_the_text_colour)
@@ -91,8 +101,7 @@ TEST_F(colours, the_menu_and_its_submenus_are_windows_with_a_bar)
         "ttttttttttmmmmmmmmmmmmmmmmmmmmmmmmmmm..ttttttttttttttttttttttttttttttttttttttttt",
         "tttttttttttt...........................ttttttttttttttttttttttttttttttttttttttttt",
     };
-    for (int y = 6; const auto& expected : rows)
-        EXPECT_EQ(row(y++), expected) << y;
+    expect_rows(6, rows);
 }
 
 TEST_F(colours, the_clock_dialog_has_fields_and_buttons_on_its_window)
@@ -113,8 +122,7 @@ TEST_F(colours, the_clock_dialog_has_fields_and_buttons_on_its_window)
         "ttttttttttmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..ttttttttttttttttt",
         "ttttttttttmmmmmmmmmmmm,,,,,,,,,,,,,,,..........................ttttttttttttttttt",
     };
-    for (int y = 5; const auto& expected : rows)
-        EXPECT_EQ(row(y++), expected) << y;
+    expect_rows(5, rows);
 
     type("\t");
     EXPECT_EQ(row(9, 37, 7), "MMMmeeM");

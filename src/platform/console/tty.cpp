@@ -1,11 +1,11 @@
 #include "platform/console/tty.h"
 
 #include "platform/process.h"
+#include "platform/terminal_size.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
@@ -165,10 +165,7 @@ bool open()
 
 std::optional<video_mode> size()
 {
-    winsize found{};
-    if (ioctl(line.output, TIOCGWINSZ, &found) != 0 || found.ws_col == 0 || found.ws_row == 0)
-        return std::nullopt;
-    return video_mode{.columns = found.ws_col, .rows = found.ws_row};
+    return terminal_size_of(line.output);
 }
 
 void prepare(std::string enter, std::string leave)
