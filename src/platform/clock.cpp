@@ -58,10 +58,11 @@ std::optional<milliseconds> read_correction(std::string_view text)
     std::int64_t count = 0;
     const auto* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, count);
-    const milliseconds correction{count};
-    if (text.empty() || error != std::errc{} || stop != end || abs(correction) > largest_correction)
+    // The count is bounded before it becomes a duration: the magnitude of the least count has no type.
+    constexpr auto bound = std::chrono::duration_cast<milliseconds>(largest_correction).count();
+    if (text.empty() || error != std::errc{} || stop != end || count < -bound || count > bound)
         return std::nullopt;
-    return correction;
+    return milliseconds{count};
 }
 
 /// Read again whenever the file has changed, since another program may have set the clock meanwhile.

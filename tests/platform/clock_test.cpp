@@ -55,13 +55,22 @@ TEST_F(dos_clock, a_time_set_by_another_program_counts_at_once)
 TEST_F(dos_clock, a_damaged_correction_gives_the_computers_time_and_is_left_to_be_set_anew)
 {
     for (const auto* damaged : {"", "\r\n", "x", "60000x\r\n", "+60000", "1.5", "60000\r\n\r\n",
-                                "4000000000000", "-99999999999999999999999"}) {
+                                "4000000000000", "-99999999999999999999999", "3155695200001",
+                                "-3155695200001", "9223372036854775807", "-9223372036854775808"}) {
         files.write("CLOCK.QX", damaged);
         EXPECT_THAT(shown(now()), ElementsAre(2024, 9, 7, 14, 0, 0)) << damaged;
         EXPECT_EQ(files.read("CLOCK.QX"), damaged);
     }
     ASSERT_TRUE(set_clock(15, 0));
     EXPECT_EQ(files.read("CLOCK.QX"), "3600000\r\n");
+}
+
+TEST_F(dos_clock, a_correction_of_a_hundred_years_still_counts)
+{
+    files.write("CLOCK.QX", "-3155695200000\r\n");
+    EXPECT_THAT(shown(now()), ElementsAre(1924, 9, 8, 8, 0, 0));
+    files.write("CLOCK.QX", "3155695200000\r\n");
+    EXPECT_THAT(shown(now()), ElementsAre(2124, 9, 7, 20, 0, 0));
 }
 
 TEST_F(dos_clock, a_correction_that_cannot_be_read_gives_the_computers_time)
