@@ -46,7 +46,7 @@ progress_window reading_window(std::string_view bandname)
     return {35 - half_length(bandname), "read QSOs: " + std::string(bandname)};
 }
 
-core::band_log open_contest_file(std::string_view filename, std::string_view bandname)
+std::optional<core::band_log> open_contest_file(std::string_view filename, std::string_view bandname)
 {
     core::band_log log{.countries = load_prefixes()};
     core::error_log("open_contest_file()", "Opening window");
@@ -54,9 +54,10 @@ core::band_log open_contest_file(std::string_view filename, std::string_view ban
     core::error_log("open_contest_file()", "Freeing window");
 
     const auto shown = shown_path(filename);
-    if (result == core::load_result::missing)
-        ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
-                                     shown.c_str()));
+    if (result == core::load_result::missing) {
+        missing_file_box(filename);
+        return std::nullopt;
+    }
     if (result == core::load_result::unreadable)
         ok_box("Error", core::format("%s is no contest file!", shown.c_str()));
     change_error_box(filename, header_change(result));
@@ -104,6 +105,12 @@ void change_error_box(std::string_view filename, core::change_result result)
     if (result == core::change_result::too_many_qsos)
         ok_box("Error", core::format("%s holds more than %zu QSOs and can't be changed!",
                                      shown_path(filename, room).c_str(), core::max_qsos));
+}
+
+void missing_file_box(std::string_view filename)
+{
+    ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
+                                 shown_path(filename).c_str()));
 }
 
 } // namespace dialogs

@@ -5,6 +5,7 @@
 #include "core/multibnd.h"
 #include "services/progress_bar.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,9 +17,12 @@ core::country_list load_prefixes();
 /// The window that shows a band being read.
 services::progress_window reading_window(std::string_view bandname);
 
-/// A band for evaluation, with its QSOs, squares and countries. Empty, and said, if its file is missing or
-/// no contest file.
-core::band_log open_contest_file(std::string_view filename, std::string_view bandname);
+/// A band for evaluation, with its QSOs, squares and countries. Empty, and said, if its file is no contest
+/// file; none, and said, if it can't be opened.
+std::optional<core::band_log> open_contest_file(std::string_view filename, std::string_view bandname);
+
+/// The "Error" box for a file that can't be opened: not found, or there but not to be read.
+void missing_file_box(std::string_view filename);
 
 /// The logger's first pass: counts every band and marks those that are found.
 void load_all_definitions(core::contest& current);

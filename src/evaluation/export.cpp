@@ -58,8 +58,10 @@ void export_band(const core::contest& current, const core::definition& band, con
         return;
 
     const auto log = enable_band(band);
+    if (!log)
+        return;
     if (const auto delim = query_delim(kind.default_delimiter))
-        target->write(printouts::export_bytes(kind.format, *delim, log.qsos));
+        target->write(printouts::export_bytes(kind.format, *delim, log->qsos));
 }
 
 } // namespace

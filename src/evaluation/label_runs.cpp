@@ -84,16 +84,18 @@ void test_print(const printouts::pparams& pp)
 void print_qsl(const core::contest& current, const core::definition& band, const printouts::pparams& pp)
 {
     const auto log = enable_band(band);
+    if (!log)
+        return;
     const auto qrg = ask_for_frequency("MHZ-Band:", band.band);
     if (!qrg)
         return;
-    const auto selected = printouts::qsos_to_confirm(log.qsos, dialogs::query_qso_mask());
+    const auto selected = printouts::qsos_to_confirm(log->qsos, dialogs::query_qso_mask());
     if (selected.empty()) {
         ok_box("Warning", "No fitting QSO found!");
         return;
     }
 
-    const auto pd = run_data(current, log.h, *qrg);
+    const auto pd = run_data(current, log->h, *qrg);
     label_printer printer(pp, label_dialect::resolva);
     printer.start_run();
     for (const auto* q : selected)
@@ -108,12 +110,14 @@ void print_tnx_qsl(const core::contest& current, const core::definition& band, c
     if (!qrg)
         return;
     const auto log = enable_band(band);
+    if (!log)
+        return;
 
     label_printer printer(pp, label_dialect::resolva);
     printer.start_run();
     if (!send(printer))
         return;
-    answer_cards(printer, log, run_data(current, log.h, *qrg));
+    answer_cards(printer, *log, run_data(current, log->h, *qrg));
     printer.end_run();
     send(printer);
 }

@@ -63,10 +63,12 @@ void do_logprint(const workspace& work)
     if (act_def == nullptr)
         return;
     const auto log = enable_band(*act_def);
+    if (!log)
+        return;
     const std::vector<menu_entry> entries{
-        {"Print summary sheet", [&] { print(papers::summary_sheet, work, *act_def, log); }},
-        {"Print log", [&] { print(papers::log, work, *act_def, log); }},
-        {"Print both", [&] { print(papers::both, work, *act_def, log); }},
+        {"Print summary sheet", [&] { print(papers::summary_sheet, work, *act_def, *log); }},
+        {"Print log", [&] { print(papers::log, work, *act_def, *log); }},
+        {"Print both", [&] { print(papers::both, work, *act_def, *log); }},
     };
     run_menu(menu_area, entries);
 }

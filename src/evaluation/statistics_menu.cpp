@@ -22,9 +22,8 @@ bool is_empty_log(const core::definition& band)
     return info.result == core::read_result::ok && info.h.qso_cnt == 0;
 }
 
-void run_statistics_menu(workspace& work, const core::definition& band)
+void run_statistics_menu(workspace& work, const core::definition& band, const core::band_log& log)
 {
-    const auto log = enable_band(band);
     const auto& screen = work.config.screen;
     auto& map = work.map;
     const auto with_map = [&](auto* show) {
@@ -63,8 +62,11 @@ void run_statistics_menu(workspace& work, const core::definition& band)
 
 void do_stat(workspace& work)
 {
-    if (const auto* act_def = choose_band(work); act_def != nullptr && !is_empty_log(*act_def))
-        run_statistics_menu(work, *act_def);
+    const auto* act_def = choose_band(work);
+    if (act_def == nullptr || is_empty_log(*act_def))
+        return;
+    if (const auto log = enable_band(*act_def))
+        run_statistics_menu(work, *act_def, *log);
 }
 
 } // namespace evaluation

@@ -46,7 +46,7 @@ const core::definition* choose_band(const workspace& work)
     return only != bands.end() ? &*only : nullptr;
 }
 
-core::band_log enable_band(const core::definition& act_def)
+std::optional<core::band_log> enable_band(const core::definition& act_def)
 {
     return dialogs::open_contest_file(act_def.fname, act_def.band);
 }

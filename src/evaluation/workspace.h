@@ -41,8 +41,9 @@ core::contest open_contest(std::string_view defname);
 /// The active band, `act_def`: the only one found, or the operator's choice of several. Null for none.
 const core::definition* choose_band(const workspace& work);
 
-/// Loads the chosen band from its contest file, for as long as the result is kept.
-core::band_log enable_band(const core::definition& act_def);
+/// Loads the chosen band from its contest file, for as long as the result is kept. None, and said, if that
+/// file can't be opened: nothing is then to be shown or written of the band.
+std::optional<core::band_log> enable_band(const core::definition& act_def);
 
 /// The path with a root: one that has none lies under the program directory.
 std::string with_root(const std::string& path);

@@ -123,7 +123,8 @@ TEST_F(statistics_menu, a_band_file_that_went_away_while_listed_is_named_for_wha
         choose("Statistics...");
         EXPECT_THAT(screen.text(), HasSubstr(message));
         type("\r");
-        EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+        EXPECT_THAT(screen.text(), Not(HasSubstr("Countries")));
+        EXPECT_EQ(selected_entry(), "Statistics...");
         stop();
         std::filesystem::remove(files.path("LOGS/TEST01.CNT"));
     }
