@@ -70,6 +70,12 @@ void change_band(workspace& work, std::optional<std::size_t> band)
 {
     if (!band || band == work.actual_def)
         return;
+    // As at the start, no band is logged on whose file can't be opened. The active one stays, with its QSOs.
+    const auto& fname = work.contest.bands[*band].fname;
+    if (core::read_contest_info(fname).result == core::read_result::missing) {
+        dialogs::missing_file_box(fname);
+        return;
+    }
     disable_band(work.band());
     enable_band(work, *band);
 }

@@ -56,13 +56,50 @@ TEST_F(bands, with_only_one_there_is_no_choice)
     EXPECT_EQ(screen.text(), before);
 }
 
-TEST_F(bands, one_whose_file_was_away_when_it_was_chosen_loses_no_record)
+TEST_F(bands, one_whose_file_has_gone_is_said_and_the_active_band_stays)
+{
+    install_log({{"DL1ABC", "JO62QM"}});
+    install_log({{"G4XYZ", "IO91AA"}}, second_band);
+    const auto second_log = files.read(second_band);
+    const std::pair<std::function<void(const std::string&)>, const char*> losses[] = {
+        {[](const std::string& path) { std::filesystem::remove(path); }, "\\LOGS\\TEST03.CNT not found!"},
+        {[](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         "\\LOGS\\TEST03.CNT cannot be read!"},
+    };
+    const std::vector<std::vector<key>> ways{
+        {key::ctrl_down}, {key::ctrl_up}, {key::f6, key::up, key::enter}};
+    for (const auto& [lose, message] : losses) {
+        for (const auto& way : ways) {
+            std::filesystem::remove(files.path(second_band));
+            files.write(second_band, second_log);
+            start_logging();
+            type("OE3XY");
+            const auto before = screen.text();
+            lose(files.path(second_band));
+            for (const auto pressed : way)
+                press(pressed);
+            dismiss(message);
+            EXPECT_EQ(screen.text(), before);
+        }
+    }
+    log_qso(" 59001 JN88AA");
+    EXPECT_THAT(on_disk().qsos, testing::SizeIs(2));
+
+    std::filesystem::remove(files.path(second_band));
+    files.write(second_band, second_log);
+    press(key::ctrl_down);
+    EXPECT_THAT(listed(), ElementsAre("G4XYZ"));
+}
+
+TEST_F(bands, one_whose_file_goes_away_loses_no_record)
 {
     install_log({{"DL1ABC", "JO62QM"}}, second_band);
     start_logging();
-    files.remove(second_band);
     press(key::ctrl_down);
-    EXPECT_THAT(listed(), IsEmpty());
+    files.remove(second_band);
     log_qso("DL1ABC 59001 JO62QM");
     dismiss("TEST03.CNT cannot be written!");
 
