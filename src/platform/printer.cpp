@@ -3,18 +3,19 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
+#include "platform/printer_line.h"
 #include "platform/process.h"
 
 #include <fcntl.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -42,24 +43,16 @@ public:
         : descriptor_(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)),
           is_parallel_port_(::ioctl(descriptor_, PPCLAIM) == 0),
           // A pipe whose reader has gone must fail the write and not end the program.
-          on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN)), is_line_(::tcgetattr(descriptor_, &found_) == 0)
+          on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN))
     {
-        // A serial line would turn each LF into CR LF, and echo what the printer says back to it. Its speed,
-        // framing and flow control are the printer's, and stay.
-        if (is_line_) {
-            auto raw = found_;
-            cfmakeraw(&raw);
-            raw.c_cflag = found_.c_cflag;
-            raw.c_iflag |= found_.c_iflag & (IXON | IXOFF);
-            ::tcsetattr(descriptor_, TCSANOW, &raw);
-        }
+        // A serial line would turn each LF into CR LF, and echo what the printer says back to it.
+        line_.emplace(descriptor_);
     }
 
     ~device()
     {
-        // What was written has already passed the line's settings.
-        if (is_line_)
-            ::tcsetattr(descriptor_, TCSANOW, &found_);
+        // The line has its settings back while it is still open.
+        line_.reset();
         std::signal(SIGPIPE, on_broken_pipe_);
         if (is_parallel_port_)
             ::ioctl(descriptor_, PPRELEASE);
@@ -97,8 +90,7 @@ private:
     int descriptor_;
     bool is_parallel_port_;
     void (*on_broken_pipe_)(int);
-    termios found_{};
-    bool is_line_;
+    std::optional<printing_line> line_;
 };
 
 bool is_writable(const fs::path& path)

@@ -21,6 +21,12 @@ const std::vector<int> ending = [] {
     return numbers;
 }();
 
+const std::vector<int> deadly = [] {
+    auto numbers = ending;
+    numbers.insert(numbers.end(), {SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP});
+    return numbers;
+}();
+
 /// Made before it is needed, since a signal handler may need it.
 const sigset_t waiting = [] {
     sigset_t signals;
@@ -98,6 +104,11 @@ void window_closed()
 const std::vector<int>& ending_signals()
 {
     return ending;
+}
+
+const std::vector<int>& deadly_signals()
+{
+    return deadly;
 }
 
 undisturbed::undisturbed()

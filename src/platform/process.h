@@ -41,6 +41,9 @@ void on_window_closed(std::function<void()> farewell);
 /// such as USR1, ALRM and the real-time signals. The signals of its own faults are not among them.
 const std::vector<int>& ending_signals();
 
+/// Every signal whose default ends the program: the ending ones, a broken pipe and those of its own faults.
+const std::vector<int>& deadly_signals();
+
 /// While one exists, signals that would end or stop the program wait. Safe in a signal handler.
 class undisturbed {
 public:

@@ -132,9 +132,7 @@ void watch_signals()
         stack = {.ss_sp = line.handler_stack.data(), .ss_size = line.handler_stack.size()};
         sigaltstack(&stack, nullptr);
     }
-    for (const int number : ending_signals())
-        handle(number, end_program);
-    for (const int number : {SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP})
+    for (const int number : deadly_signals())
         handle(number, end_program);
     handle(SIGTSTP, suspend_program, SA_NODEFER);
     handle(SIGCONT, note_disturbance);

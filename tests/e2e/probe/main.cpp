@@ -4,6 +4,7 @@
 #include "platform/console/console.h"
 #include "platform/files.h"
 #include "platform/pc.h"
+#include "platform/printer.h"
 #include "platform/process.h"
 #include "services/canvas.h"
 #include "services/dvideo.h"
@@ -50,6 +51,12 @@ void save_while_told_to_end()
     }
 }
 
+/// Longer than a line that nobody reads can hold.
+void print_a_long_job()
+{
+    (void)platform::send_to_printer(1, std::string(std::size_t{256} << 10, 'x'));
+}
+
 void show_graphics()
 {
     get_graphics();
@@ -71,6 +78,7 @@ void obey(char order)
     case 'G': show_graphics(); break;
     case 'L': dfill(whole_row(1), box::full_block, 0x9E); break;
     case 'M': core::sec_mem();
+    case 'P': print_a_long_job(); break;
     case 'W': save_while_told_to_end(); break;
     case 'X': std::exit(3);
     default: break;
