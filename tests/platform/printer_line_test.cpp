@@ -35,6 +35,18 @@ const termios printers[] = {
     line_with(ICRNL | IXOFF | IMAXBEL, OPOST, B1200 | CS7 | CREAD | HUPCL, cooked_local & ~ECHOE),
 };
 
+TEST(printer_line, a_print_keeps_speed_framing_and_flow_control_and_changes_no_byte)
+{
+    for (const auto& printer : printers) {
+        const auto printing = printing_settings(printer);
+        EXPECT_EQ(printing.c_cflag, printer.c_cflag) << &printer - printers;
+        EXPECT_EQ(printing.c_iflag & (IXON | IXOFF), printer.c_iflag & (IXON | IXOFF)) << &printer - printers;
+        EXPECT_EQ(printing.c_iflag & ICRNL, 0U);
+        EXPECT_EQ(printing.c_oflag & OPOST, 0U);
+        EXPECT_EQ(printing.c_lflag & (ISIG | ICANON | ECHO | IEXTEN), 0U);
+    }
+}
+
 TEST(printer_line, is_given_back_as_found_unless_a_print_left_it)
 {
     for (const auto& printer : printers) {

@@ -220,6 +220,40 @@ TEST_F(slow_printer, is_given_up_when_it_does_not_answer)
     EXPECT_EQ(waited, std::chrono::seconds(10));
 }
 
+TEST_F(slow_printer, on_a_serial_line_keeps_its_speed_and_flow_control_while_it_prints)
+{
+    const int printer = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(::unlockpt(printer), 0);
+    const scoped_variable lpt2("TARVOLIN_LPT2", ::ptsname(printer));
+    const int line = ::open(::ptsname(printer), O_RDWR | O_NOCTTY);
+    // A pseudo-terminal keeps 8 data bits without parity whatever it is told, so the framing can't show here.
+    termios before{};
+    ::tcgetattr(line, &before);
+    cfsetspeed(&before, B4800);
+    before.c_cflag |= CSTOPB | PARODD | CRTSCTS;
+    before.c_iflag |= IXON | IXOFF;
+    ::tcsetattr(line, TCSANOW, &before);
+    ::tcgetattr(line, &before);
+
+    std::vector<termios> while_printing;
+    each_second = [&] {
+        while_printing.emplace_back();
+        ::tcgetattr(line, &while_printing.back());
+        std::array<char, 4096> bytes;
+        while (read(printer, bytes.data(), bytes.size()) > 0) {
+        }
+    };
+    EXPECT_TRUE(pio_out(2, long_job));
+    ASSERT_THAT(while_printing, Not(IsEmpty()));
+    for (const auto& printing : while_printing) {
+        EXPECT_EQ(printing.c_oflag & OPOST, 0U);
+        EXPECT_EQ(printing.c_cflag, before.c_cflag);
+        EXPECT_EQ(printing.c_iflag & (IXON | IXOFF), IXON | IXOFF);
+    }
+    ::close(line);
+    ::close(printer);
+}
+
 TEST_F(slow_printer, may_go_away_in_the_middle_or_never_be_there)
 {
     each_second = [&] { close(std::exchange(far_end, -1)); };
