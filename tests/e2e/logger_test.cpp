@@ -120,6 +120,24 @@ TEST_F(tarvolin, a_paste_of_500_qsos_loses_none)
     EXPECT_EQ(files.read("TEST01.CNT"), file_of(sample_log(stations)));
 }
 
+TEST_F(tarvolin, a_save_beyond_the_file_size_limit_is_refused_in_a_box_and_the_logger_goes_on)
+{
+    install_contest();
+    const auto band = file_of(sample_log(many_stations(20)));
+    files.write("TEST01.CNT", band);
+    // In blocks of 512 bytes, so that the band already fills the limit and the next record is beyond it.
+    const auto limit = std::to_string(band.size() / 512);
+
+    terminal_session logger({"sh", "-c", "ulimit -f " + limit + "; exec ./tarvolin"});
+    ASSERT_TRUE(pass_welcome(logger));
+    logger.type("dl1abc 59001 jo62qm 1400\r\r");
+    ASSERT_TRUE(logger.wait_for("TEST01.CNT cannot be written!"));
+    logger.type("\r");
+    ASSERT_TRUE(logger.wait_until_gone("cannot be written!"));
+    EXPECT_EQ(files.read("TEST01.CNT"), band);
+    quit(logger);
+}
+
 TEST_F(tarvolin, a_second_logger_is_refused_for_as_long_as_the_first_lives)
 {
     install_contest();
