@@ -13,6 +13,8 @@ namespace {
 
 std::function<void()> closing_words;
 
+/// What ends the program from outside unless it does something about it: TERM and HUP, and the rarer ones
+/// such as USR1, ALRM and the real-time signals. The signals of its own faults are not among them.
 const std::vector<int> ending = [] {
     std::vector<int> numbers{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM,
                              SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGPWR,  SIGSTKFLT, SIGIO};
@@ -99,11 +101,6 @@ void window_closed()
     if (closing_words)
         closing_words();
     std::exit(0);
-}
-
-const std::vector<int>& ending_signals()
-{
-    return ending;
 }
 
 const std::vector<int>& deadly_signals()

@@ -37,10 +37,6 @@ void on_window_closed(std::function<void()> farewell);
 /// Ends the program from a wait for a key. Nothing is half-written then, so nothing needs unwinding.
 [[noreturn]] void window_closed();
 
-/// What ends the program from outside unless it does something about it: TERM and HUP, and the rarer ones
-/// such as USR1, ALRM and the real-time signals. The signals of its own faults are not among them.
-const std::vector<int>& ending_signals();
-
 /// Every signal whose default ends the program: the ending ones, a broken pipe and those of its own faults.
 const std::vector<int>& deadly_signals();
 
