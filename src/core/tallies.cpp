@@ -17,36 +17,20 @@ tally& tally::operator+=(const tally& other)
     return *this;
 }
 
-namespace {
-
-template <class Countable>
-std::array<tally, hours_per_day> scoring_by_hour(std::span<const qso> qsos, Countable countable)
+std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos)
 {
     std::array<tally, hours_per_day> hours;
     for (const auto& contact : qsos)
-        if (contact.points != 0 && countable(contact))
+        if (contact.points != 0 && valid_hour(contact.hour))
             hours[contact.hour].add(contact);
     return hours;
-}
-
-} // namespace
-
-std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos)
-{
-    return scoring_by_hour(qsos,
-                           [](const qso& contact) { return valid_time_of_day(contact.hour, contact.min); });
-}
-
-std::array<tally, hours_per_day> tally_by_logged_hour(std::span<const qso> qsos)
-{
-    return scoring_by_hour(qsos, [](const qso& contact) { return contact.hour < hours_per_day; });
 }
 
 std::array<tally, half_hour_slots> tally_by_half_hour(std::span<const qso> qsos)
 {
     std::array<tally, half_hour_slots> slots;
     for (const auto& contact : qsos)
-        if (valid_time_of_day(contact.hour, contact.min))
+        if (valid_hour(contact.hour))
             slots[half_hour_slot(contact.hour, contact.min)].add(contact);
     return slots;
 }

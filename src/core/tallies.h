@@ -26,13 +26,11 @@ struct tally {
     bool operator==(const tally&) const = default;
 };
 
-/// The scoring QSOs by their UTC hour. Those with an impossible time are left out.
+/// The scoring QSOs by their UTC hour. Only an impossible hour leaves a QSO out, whatever its minute.
 std::array<tally, hours_per_day> tally_by_hour(std::span<const qso> qsos);
 
-/// The same, but only an impossible hour leaves a QSO out, whatever its minute: the report goes by the hour.
-std::array<tally, hours_per_day> tally_by_logged_hour(std::span<const qso> qsos);
-
-/// All QSOs by their half hour of the contest day. Those with an impossible time are left out.
+/// All QSOs by their half hour of the contest day, as half_hour_slot() places them. Only an impossible hour
+/// leaves a QSO out.
 std::array<tally, half_hour_slots> tally_by_half_hour(std::span<const qso> qsos);
 
 constexpr int sector_degrees = 5;

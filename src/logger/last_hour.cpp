@@ -29,7 +29,7 @@ core::tally last_hour(std::span<const core::qso> qsos, const platform::date_time
     return recent;
 }
 
-/// The half hour that the log has reached; none if its newest record is damaged.
+/// The half hour that the log has reached; none if the hour of its newest record is damaged.
 std::optional<int> current_slot(const workspace& work)
 {
     if (work.input_mode == log_mode::real_time) {
@@ -39,7 +39,7 @@ std::optional<int> current_slot(const workspace& work)
     if (work.log().qsos.empty())
         return 0;
     const auto& newest = work.log().qsos.back();
-    if (!core::valid_time_of_day(newest.hour, newest.min))
+    if (!core::valid_hour(newest.hour))
         return std::nullopt;
     return core::half_hour_slot(newest.hour, newest.min);
 }

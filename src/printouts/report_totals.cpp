@@ -23,7 +23,7 @@ template <class WriteValue>
 void write_best_hours(text_stream& f, const core::band_log& log, std::uint32_t tally::*value,
                       WriteValue write_value)
 {
-    const auto hours = core::tally_by_logged_hour(log.qsos);
+    const auto hours = core::tally_by_hour(log.qsos);
     const auto ranked = core::ranking(hours, value);
     for (std::size_t place = 0; place < ranked.size(); ++place) {
         if (place >= best_hours && ranked[place]->*value != ranked[place - 1]->*value)
@@ -83,7 +83,7 @@ void qsos_ueber(text_stream& f, const core::band_log& log, std::uint16_t grenze)
 
 void zeitverlauf(text_stream& f, const core::band_log& log)
 {
-    const auto hours = core::tally_by_logged_hour(log.qsos);
+    const auto hours = core::tally_by_hour(log.qsos);
     f.put("\nlogged QSOs and points every hour:\n\n");
     int active_hours = 0;
     bool gap_due = true;

@@ -98,5 +98,19 @@ TEST_F(idle, the_prediction_follows_the_clock_or_in_post_time_the_newest_qso)
     EXPECT_EQ(prediction(), "------ km ---- QSOs");
 }
 
+TEST_F(idle, in_post_time_a_damaged_minute_of_the_newest_qso_stands_late_in_its_hour)
+{
+    maps::prediction_base base{.pred_cnt = 1};
+    base.point_data[25] = base.qso_data[25] = maps::full_share;
+    ASSERT_TRUE(maps::write_prediction_base(base));
+    install_log({{"DL1AA", "JO32AB", 2, 75}});
+    start_logging();
+    log_qso("DL1AB 59001 JO32AB 0240");
+    press(key::f9);
+    press(key::del);
+    type("y");
+    EXPECT_EQ(prediction(), "   111 km    1 QSOs");
+}
+
 } // namespace
 } // namespace logger

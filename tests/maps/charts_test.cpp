@@ -32,11 +32,11 @@ TEST(axis_numbers, from_10000_on_they_count_thousands)
         EXPECT_EQ(val_calc(value), text);
 }
 
-TEST_F(charts, the_hourly_bars_run_from_14_to_13_and_leave_out_impossible_times)
+TEST_F(charts, the_hourly_bars_run_from_14_to_13_and_leave_out_impossible_hours_but_not_minutes)
 {
-    show(do_time_stat, {{400, 14, 0}, {100, 13, 59}, {100, 13, 0}, {9000, 24, 0}, {9000, 15, 60}});
+    show(do_time_stat, {{400, 14, 0}, {100, 13, 59}, {100, 13, 0}, {9000, 24, 0}, {200, 15, 60}});
     EXPECT_EQ(top_of_column(60, 439, mapcol), 21);
-    EXPECT_EQ(top_of_column(83, 439, mapcol), 439);
+    EXPECT_EQ(top_of_column(83, 439, mapcol), 230);
     EXPECT_EQ(top_of_column(60 + 23 * 23, 439, mapcol), 230);
     EXPECT_EQ(find_text("400", bordercol), (point{9, 17}));
 }

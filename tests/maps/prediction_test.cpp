@@ -59,15 +59,26 @@ TEST_F(prediction, every_contest_weighs_the_same)
     }
 }
 
-TEST_F(prediction, shares_stop_at_the_whole_and_impossible_times_count_nowhere)
+TEST_F(prediction, shares_stop_at_the_whole_and_a_damaged_minute_counts_at_the_end_of_its_hour)
 {
     auto log = log_of({{100, 99, 0}, {100, 14, 60}, {100, 15, 0}, {100, 15, 0}});
     log.h = {.qso_cnt = 1, .points = 1};
     prediction_base base;
     base.add(log);
-    EXPECT_EQ(base.qso_data[1] + base.point_data[1], 0);
-    EXPECT_EQ(base.qso_data[2], full_share);
+    EXPECT_EQ(base.qso_data[0] + base.point_data[0], 0);
+    EXPECT_EQ(base.qso_data[1], full_share);
     EXPECT_EQ(base.point_data[47], full_share);
+
+    log.h = {.qso_cnt = 4, .points = 400};
+    base = {};
+    base.add(log);
+    for (const auto& [slot, share] : {std::pair{1, 16383}, {2, 49151}, {47, 49151}})
+        EXPECT_EQ(base.qso_data[slot], share) << slot;
+
+    base = {};
+    base.add(log_of({{100, 13, 75}}));
+    EXPECT_EQ(base.qso_data[46], 0);
+    EXPECT_EQ(base.qso_data[47], full_share);
 }
 
 TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)

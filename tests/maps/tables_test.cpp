@@ -28,6 +28,13 @@ TEST_F(tables, the_hours_count_scoring_qsos_with_a_possible_time)
     EXPECT_EQ(screen.at(37, 23, 7), "any key");
 }
 
+TEST_F(tables, a_damaged_minute_counts_in_its_hour)
+{
+    log.qsos.push_back({.hour = 14, .min = 75, .points = 100});
+    start([&] { show_qso_stat(log); });
+    EXPECT_EQ(screen.at(1, 4, 36), "14:00 to 14:59:  2 QSOs,  630 points");
+}
+
 TEST_F(tables, countries_are_ranked_with_ties_in_the_order_of_the_prefix_table)
 {
     start([&] { do_country_stat(log); });
