@@ -61,6 +61,13 @@ squareinfo& band_log::add_square(std::string_view locator)
     return *squares.insert(place_of(squares, name), {.name = name});
 }
 
+int band_log::squares_in_total() const
+{
+    const auto existing =
+        std::ranges::count_if(squares, [](const squareinfo& square) { return valid_square(square.name); });
+    return static_cast<int>(std::min<std::ptrdiff_t>(h.squares, existing));
+}
+
 void band_log::kill_all_qso()
 {
     error_log("kill_all_qso()", "Called");

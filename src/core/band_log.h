@@ -29,6 +29,9 @@ struct band_log {
     squareinfo* find_square(std::string_view locator);
     /// The square must not be in the list yet.
     squareinfo& add_square(std::string_view locator);
+    /// The header's count of squares, but never more than the squares of the list that exist: a damaged
+    /// record's square is shown in no list, so no total counts it.
+    int squares_in_total() const;
 
     void kill_all_qso();
     void kill_all_squares();

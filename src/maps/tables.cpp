@@ -134,8 +134,9 @@ void do_square_map(const core::band_log& log)
             const auto name = core::rel2loc({centre.x - cells / 2 + cell, centre.y - own_row + y});
             print_square(cell * cell_width, y, log, name, name == own);
         }
+    const int squares = log.squares_in_total();
     dprintf(2, lastline - 1, textcol, "%d QSO%s with %d square%s", log.h.qso_cnt, plural(log.h.qso_cnt),
-            log.h.squares, plural(log.h.squares));
+            squares, plural(squares));
     any_key(36);
 }
 

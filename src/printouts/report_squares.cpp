@@ -13,16 +13,16 @@ constexpr int squares_per_line = 24;
 constexpr int map_columns = 16;
 constexpr std::size_t best_squares = 10;
 
-void write_total(text_stream& f, const core::header& h)
+void write_total(text_stream& f, const core::band_log& log)
 {
-    f.printf("\n  %d squares in total\n\n", h.squares);
+    f.printf("\n  %d squares in total\n\n", log.squares_in_total());
 }
 
 void list_field(text_stream& f, const core::band_log& log, const std::string& field)
 {
     int listed = 0;
     for (const auto& square : log.squares) {
-        if (!square.name.view().starts_with(field))
+        if (!square.name.view().starts_with(field) || !core::valid_square(square.name))
             continue;
         if (listed == 0)
             f.printf("\n  %s: ", field.c_str());
@@ -86,10 +86,12 @@ void write_field_border(text_stream& f, const map_bounds& map)
     f.put(core::cp437(on_field_edge(map.xmax + 1) ? "┼\n" : "\n"));
 }
 
+/// A damaged record's square, which no map could show, takes no place.
 template <class Value>
 std::vector<const squareinfo*> top_ten(const core::band_log& log, Value value)
 {
     auto ranked = core::ranking(log.squares, value);
+    std::erase_if(ranked, [](const squareinfo* square) { return !core::valid_square(square->name); });
     ranked.resize(std::min(ranked.size(), best_squares));
     return ranked;
 }
@@ -103,7 +105,7 @@ void grossfelder_liste(text_stream& f, const core::band_log& log)
         for (const char longitude : {'H', 'I', 'J', 'K', 'L'})
             list_field(f, log, {longitude, latitude});
     f.put("\n");
-    write_total(f, log.h);
+    write_total(f, log);
 }
 
 void grossfelder_karte(text_stream& f, const core::band_log& log)
@@ -115,7 +117,7 @@ void grossfelder_karte(text_stream& f, const core::band_log& log)
         if (on_field_edge(y))
             write_field_border(f, map);
     }
-    write_total(f, log.h);
+    write_total(f, log);
 }
 
 void top_ten_grossfelder_qsos(text_stream& f, const core::band_log& log)
@@ -125,7 +127,7 @@ void top_ten_grossfelder_qsos(text_stream& f, const core::band_log& log)
         f.printf("  %s:%3d QSO%s %s\n", square->name.c_str(), square->worked,
                  core::plural(square->worked, " "),
                  core::percent_text(square->worked, log.h.qso_cnt).c_str());
-    write_total(f, log.h);
+    write_total(f, log);
 }
 
 void top_ten_grossfelder_punkte(text_stream& f, const core::band_log& log)
@@ -134,7 +136,7 @@ void top_ten_grossfelder_punkte(text_stream& f, const core::band_log& log)
     for (const auto* square : top_ten(log, &squareinfo::points))
         f.printf("  %s:%6u points %s\n", square->name.c_str(), square->points,
                  core::percent_text(square->points, log.h.points).c_str());
-    write_total(f, log.h);
+    write_total(f, log);
 }
 
 } // namespace printouts

@@ -78,15 +78,21 @@ TEST_F(tables, the_best_squares_have_no_upper_bound_and_end_above_the_last_row)
     EXPECT_EQ(screen.row(23), std::string(39, ' ') + "│");
 }
 
-TEST_F(tables, the_best_squares_leave_out_those_that_no_map_could_show)
+TEST_F(tables, the_square_screens_leave_out_and_do_not_count_those_that_no_map_could_show)
 {
     start([&] { do_top_squares(log); });
     const auto sound = screen.text();
     EXPECT_EQ(screen.at(5, 3, 13), "JO62:  2 QSOs");
+    start([&] { do_square_map(log); });
+    const auto sound_map = screen.text();
+
     for (const char* name : {"", "ZZ99", "jo31"})
         log.add_square(name) = {name, 9, 9999};
+    log.h.squares += 3;
     start([&] { do_top_squares(log); });
     EXPECT_EQ(screen.text(), sound);
+    start([&] { do_square_map(log); });
+    EXPECT_EQ(screen.text(), sound_map);
 }
 
 TEST_F(tables, the_square_map_is_centred_on_the_own_square)

@@ -80,6 +80,31 @@ TEST_F(report, a_damaged_minute_leaves_a_qso_in_its_hour)
     EXPECT_THAT(text_of(top_five_stunden_punkte, log), HasSubstr("  15:00 - 15:59 :   200 points (100.0%)"));
 }
 
+TEST_F(report, squares_that_cannot_exist_are_neither_listed_nor_counted)
+{
+    core::band_log log{.h = {.qso_cnt = 10, .squares = 5, .points = 1479}};
+    for (const core::squareinfo& square :
+         {core::squareinfo{"JO62", 5, 500}, {"JO31", 2, 400}, {"", 1, 123}, {"ZZ99", 1, 456}, {"JO6", 1, 0}})
+        log.add_square(square.name) = square;
+    const struct {
+        void (*write_section)(text_stream&, const core::band_log&);
+        const char* listed;
+    } cases[] = {
+        {grossfelder_liste, "\nlist of logged squares:\n\n  JO: 31 62 \n"},
+        {grossfelder_karte, "\nmap of logged squares:\n\n"},
+        {top_ten_grossfelder_qsos,
+         "\nTop Ten squares by QSOs:\n\n  JO62:  5 QSOs (50.0%)\n  JO31:  2 QSOs (20.0%)\n"},
+        {top_ten_grossfelder_punkte,
+         "\nTop Ten squares by points:\n\n  JO62:   500 points (33.8%)\n  JO31:   400 points (27.0%)\n"},
+    };
+    for (const auto& [write_section, listed] : cases) {
+        const auto text = text_of(write_section, log);
+        EXPECT_THAT(text, testing::StartsWith(core::with_dos_line_ends(listed)));
+        EXPECT_THAT(text, testing::EndsWith(core::with_dos_line_ends("\n  2 squares in total\n\n")));
+        EXPECT_THAT(text, Not(HasSubstr("ZZ99")));
+    }
+}
+
 TEST_F(report, a_field_lists_24_squares_to_a_line)
 {
     core::band_log log;
