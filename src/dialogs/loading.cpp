@@ -70,7 +70,9 @@ void load_all_definitions(core::contest& current)
         if (!platform::file_exists(def.fname))
             continue;
         def.log.countries = load_prefixes();
-        header_error_box(def, header_change(core::count_band(def, reading_window(def.band).callback())));
+        // The window of reading closes with this statement, so that no box stands on it.
+        const auto result = core::count_band(def, reading_window(def.band).callback());
+        header_error_box(def, header_change(result));
     }
 }
 

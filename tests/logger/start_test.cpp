@@ -152,10 +152,21 @@ TEST_F(start_up, says_once_that_a_band_it_would_mend_is_read_only)
     const auto log = support::sample_log(stations);
     auto wrong_points = log.h;
     ++wrong_points.points;
+    // The box stands on the empty screen: nothing is left of the window in which the band was read.
+    const std::string box_rows[] = {
+        "                    █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█",
+        "                    █                 Error                 █",
+        "                    █                                       █",
+        "                    █  \\LOGS\\TEST01.CNT cannot be written!  █",
+        "                    █                                       █",
+        "                    █                    OK    ▄            █",
+    };
     for (const auto& damaged : {stale_header, wrong_points}) {
         files.write(first_band, core::log_bytes(damaged, log.qsos));
         disk.fail_from(disk_call::write);
         launch();
+        for (int y = 0; y < static_cast<int>(std::size(box_rows)); ++y)
+            EXPECT_EQ(screen.row(5 + y), box_rows[y]);
         dismiss("TEST01.CNT cannot be written!");
         dismiss("Tarvolin v1.60");
         EXPECT_THAT(screen.row(6), StartsWith(core::format("%7u points", log.h.points)));
