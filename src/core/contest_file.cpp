@@ -6,6 +6,9 @@
 #include "platform/files.h"
 #include "platform/process.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace core {
 namespace {
 
@@ -61,6 +64,28 @@ change_result store(platform::file& file, const header& h, std::size_t offset = 
     (void)file.write(0, *old_header);
     (void)file.sync();
     return change_result::failed;
+}
+
+/// A header can't count what a file beyond max_qsos holds, and the file is never changed, so the header in
+/// memory is made to count the records that are listed.
+void count_listed(band_log& log, const load_counts& counts)
+{
+    auto& h = log.h;
+    take_counts(h, counts);
+    h.qso_cnt = static_cast<std::uint16_t>(log.qsos.size());
+    h.points = 0;
+    h.ODX = 0;
+    h.ODX_call = {};
+    for (const auto& contact : log.qsos) {
+        h.points += contact.points;
+        if (contact.points > h.ODX) {
+            h.ODX = contact.points;
+            h.ODX_call = contact.call;
+        }
+    }
+    h.average = static_cast<std::uint16_t>(h.valid_qsos() > 0 ? h.points / h.valid_qsos() : 0);
+    constexpr std::size_t most_squares = std::numeric_limits<decltype(h.squares)>::max();
+    h.squares = static_cast<std::uint8_t>(std::min(log.squares.size(), most_squares));
 }
 
 /// Makes the change in one turn.
@@ -122,7 +147,18 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
         error_log("open_contest_file()", "Invalid header");
         return info.result == read_result::missing ? load_result::missing : load_result::unreadable;
     }
-    return info.too_many_qsos ? load_result::too_many_qsos : repair_header(filename, log.h, counts);
+    if (info.too_many_qsos) {
+        count_listed(log, counts);
+        return load_result::too_many_qsos;
+    }
+    return repair_header(filename, log.h, counts);
+}
+
+void take_counts(header& h, const load_counts& counts)
+{
+    h.countries = counts.countries;
+    h.unknown_pref = counts.pref_not_found;
+    h.invalid = counts.invalid;
 }
 
 load_result repair_header(std::string_view filename, header& h, const load_counts& counts)
@@ -131,9 +167,7 @@ load_result repair_header(std::string_view filename, header& h, const load_count
         return load_result::ok;
     error_log("open_contest_file()", "Adjusting header");
     const auto as_read = h;
-    h.countries = counts.countries;
-    h.unknown_pref = counts.pref_not_found;
-    h.invalid = counts.invalid;
+    take_counts(h, counts);
     const auto result = update(filename, [&](platform::file& file) {
         const auto present = file.read(0, header_size);
         if (!present)

@@ -52,9 +52,13 @@ enum class load_result {
 };
 
 /// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
-/// has a number, then repairs the header.
+/// has a number, then repairs the header. Of a file beyond max_qsos only the header in memory is repaired,
+/// and it counts the records that are listed.
 [[nodiscard]] load_result open_contest_file(std::string_view filename, band_log& log,
                                             const progress& report = no_progress);
+
+/// Takes the counts into the header in memory.
+void take_counts(header& h, const load_counts& counts);
 
 /// Takes the counts into the header and, if they are news, into the file; not ok if that write was
 /// refused. A header that a running logger has changed since `h` was read is the newer one, and stays.

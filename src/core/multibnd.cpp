@@ -91,7 +91,11 @@ load_result count_band(definition& def, const progress& report)
     def.found = info.result == read_result::ok;
     if (!def.found)
         return load_result::unreadable;
-    return info.too_many_qsos ? load_result::too_many_qsos : repair_header(def.fname, def.log.h, counts);
+    if (info.too_many_qsos) {
+        take_counts(def.log.h, counts);
+        return load_result::too_many_qsos;
+    }
+    return repair_header(def.fname, def.log.h, counts);
 }
 
 std::optional<std::string> read_last_contest()

@@ -207,9 +207,13 @@ TEST_F(contest_file, a_log_beyond_the_count_is_read_up_to_it_and_never_changed)
     EXPECT_TRUE(holds_too_many_qsos("TEST.CNT"));
     EXPECT_EQ(open(), load_result::too_many_qsos);
     EXPECT_EQ(loaded.qsos.size(), max_qsos);
+    // In memory the header counts what is shown.
+    EXPECT_EQ(loaded.h.invalid, 1);
+    EXPECT_EQ(loaded.h.qso_cnt, max_qsos);
     definition def{.fname = "TEST.CNT"};
     EXPECT_EQ(count_band(def), load_result::too_many_qsos);
     EXPECT_TRUE(def.found);
+    EXPECT_EQ(def.log.h.invalid, 1);
 
     const std::function<change_result()> changes[] = {
         [&] { return store_header("TEST.CNT", loaded.h); },

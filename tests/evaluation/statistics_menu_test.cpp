@@ -1,3 +1,4 @@
+#include "core/log_format.h"
 #include "core/secmem.h"
 #include "evaluation/resolva_test.h"
 
@@ -143,6 +144,35 @@ TEST_F(statistics_menu, a_log_beyond_the_count_is_shown_and_its_header_left_as_i
     EXPECT_THAT(screen.row(8), HasSubstr("TEST01.CNT holds more than 65535 QSOs and can't be changed!"));
     type("\r");
     EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+    EXPECT_EQ(files.read("LOGS/TEST01.CNT"), overfull);
+}
+
+TEST_F(statistics_menu, a_log_beyond_the_count_has_the_totals_of_the_qsos_it_shows)
+{
+    auto stations = support::many_stations(core::max_qsos - 4);
+    stations.insert(stations.begin(),
+                    {{"OE3XY", "JN88DD"}, {"OE3XY/P", "JN88DD"}, {"G4XYZ", "IO70AA"}, {"XX9ABC", "JO62QM"}});
+    const auto log = support::sample_log(stations);
+    install_contest(stations);
+    start_resolva();
+    choose("Statistics...");
+    type("\r");
+    const auto full = screen.text();
+
+    // Written elsewhere, it counts neither the QSOs that can be shown nor all that the file holds.
+    auto foreign = log;
+    foreign.h = {.owncall = log.h.owncall,
+                 .ownloc = log.h.ownloc,
+                 .desc = log.h.desc,
+                 .qso_cnt = 70000 % 65536,
+                 .points = 2 * log.h.points};
+    const auto overfull = support::overfull_file_of(foreign);
+    files.write("LOGS/TEST01.CNT", overfull);
+    start_resolva();
+    choose("Statistics...");
+    EXPECT_THAT(screen.row(8), HasSubstr("TEST01.CNT holds more than 65535 QSOs and can't be changed!"));
+    type("\r\r");
+    EXPECT_EQ(screen.text(), full);
     EXPECT_EQ(files.read("LOGS/TEST01.CNT"), overfull);
 }
 
