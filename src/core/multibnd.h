@@ -18,8 +18,6 @@ struct definition {
     std::string fname;
     /// Whether that file can be used.
     bool found = false;
-    /// Whether the operator has been told that its mended header could not be written. Once is enough.
-    bool header_failure_shown = false;
     /// The logger keeps every band's totals, squares and countries here, and the active band's QSOs.
     band_log log;
 };

@@ -64,25 +64,20 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
     return log;
 }
 
-void load_all_definitions(core::contest& current)
+std::vector<bool> load_all_definitions(core::contest& current)
 {
-    for (auto& def : current.bands) {
+    std::vector<bool> told(current.bands.size());
+    for (std::size_t band = 0; band < current.bands.size(); ++band) {
+        auto& def = current.bands[band];
         if (!platform::file_exists(def.fname))
             continue;
         def.log.countries = load_prefixes();
         // The window of reading closes with this statement, so that no box stands on it.
-        const auto result = core::count_band(def, reading_window(def.band).callback());
-        header_error_box(def, header_change(result));
-    }
-}
-
-void header_error_box(core::definition& def, core::change_result result)
-{
-    if (result == core::change_result::ok)
-        return;
-    if (!def.header_failure_shown)
+        const auto result = header_change(core::count_band(def, reading_window(def.band).callback()));
         change_error_box(def.fname, result);
-    def.header_failure_shown = true;
+        told[band] = result != core::change_result::ok;
+    }
+    return told;
 }
 
 bool write_contest_file(std::string_view filename, const core::header& head, std::span<const core::qso> qsos,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace dialogs {
 
@@ -24,14 +25,12 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
 /// The "Error" box for a file that can't be opened: not found, or there but not to be read.
 void missing_file_box(std::string_view filename);
 
-/// The logger's first pass: counts every band and marks those that are found.
-void load_all_definitions(core::contest& current);
+/// The logger's first pass: counts every band and marks those that are found. A box says why a band's header
+/// was left as it was, and the result tells, band by band, whether it has.
+std::vector<bool> load_all_definitions(core::contest& current);
 
 /// The "Error" box that says why a band's file was left as it was; none after success.
 void change_error_box(std::string_view filename, core::change_result result);
-
-/// The same for a band's mended header, unless it has been said before.
-void header_error_box(core::definition& def, core::change_result result);
 
 /// Replaces a band's file. After a failure the old one is intact, and a box has said why.
 [[nodiscard]] bool write_contest_file(std::string_view filename, const core::header& head,

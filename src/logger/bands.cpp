@@ -10,8 +10,22 @@ namespace logger {
 
 using namespace services;
 
-bool read_qsos(core::definition& def)
+namespace {
+
+/// Says why the band's header is left as it was, unless that has been said before.
+void header_error_box(workspace& work, std::size_t band, core::change_result result)
 {
+    if (result == core::change_result::ok || work.header_failure_shown[band])
+        return;
+    dialogs::change_error_box(work.contest.bands[band].fname, result);
+    work.header_failure_shown[band] = true;
+}
+
+} // namespace
+
+bool read_qsos(workspace& work, std::size_t band)
+{
+    auto& def = work.contest.bands[band];
     auto& log = def.log;
     log.kill_all_qso();
     const auto info = core::read_records(
@@ -24,16 +38,17 @@ bool read_qsos(core::definition& def)
         restore_header(log);
         // A file that holds more than a header can count is never written, as the start has said.
         if (!info.too_many_qsos)
-            dialogs::header_error_box(def, core::store_header(def.fname, log.h));
+            header_error_box(work, band, core::store_header(def.fname, log.h));
     }
     return true;
 }
 
-void check_headers(core::contest& current)
+void check_headers(workspace& work)
 {
-    for (auto& def : current.bands) {
+    for (std::size_t band = 0; band < work.contest.bands.size(); ++band) {
+        auto& def = work.contest.bands[band];
         if (def.found && !header_matches_squares(def.log)) {
-            read_qsos(def);
+            read_qsos(work, band);
             disable_band(def);
         }
     }
@@ -42,7 +57,7 @@ void check_headers(core::contest& current)
 void enable_band(workspace& work, std::size_t band)
 {
     work.actual_def = band;
-    read_qsos(work.band());
+    read_qsos(work, band);
     auto& ownloc = work.log().h.ownloc;
     ownloc = core::upcase_loc(ownloc);
     repaint(work);

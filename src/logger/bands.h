@@ -10,10 +10,10 @@ namespace logger {
 
 /// Reads the band's QSOs, and mends a header that disagrees with them. False, with an empty list, if the
 /// file can't be read.
-bool read_qsos(core::definition& def);
+bool read_qsos(workspace& work, std::size_t band);
 
 /// Mends the header of every band on which a crash has left it behind the records.
-void check_headers(core::contest& current);
+void check_headers(workspace& work);
 
 /// Makes the band the active one, reads its QSOs and shows it.
 void enable_band(workspace& work, std::size_t band);

@@ -18,9 +18,10 @@ namespace {
 
 /// The list tells where the next record goes and what is a dupe, so a band whose file could not be read when
 /// it was chosen must be read now.
-bool has_all_qsos(core::definition& def)
+bool has_all_qsos(workspace& work)
 {
-    return def.log.qsos.size() == def.log.h.qso_cnt || read_qsos(def);
+    const auto& log = work.log();
+    return log.qsos.size() == log.h.qso_cnt || read_qsos(work, work.actual_def);
 }
 
 core::change_result log_qso(core::definition& def, core::qso contact)
@@ -43,7 +44,7 @@ bool save_akt_qso(workspace& work)
     auto& def = work.band();
     if (!entry.valid_qso())
         return false;
-    const bool readable = has_all_qsos(def);
+    const bool readable = has_all_qsos(work);
     if (def.log.h.qso_cnt == core::max_qsos) {
         // Only the QSOs that a header can count are listed, so a band whose file holds more looks full.
         if (core::holds_too_many_qsos(def.fname))

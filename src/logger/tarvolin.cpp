@@ -119,8 +119,8 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
 
     work.contest = std::move(*contest);
     const auto& bands = work.contest.bands;
-    dialogs::load_all_definitions(work.contest);
-    check_headers(work.contest);
+    work.header_failure_shown = dialogs::load_all_definitions(work.contest);
+    check_headers(work);
     const auto first = std::ranges::find(bands, true, &core::definition::found);
     if (first == bands.end())
         return fatal_error{"No band has a contest file - please run RESOLVA.EXE!"};

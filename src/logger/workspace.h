@@ -23,6 +23,8 @@ struct workspace {
     core::contest contest;
     /// One for each band of the contest.
     std::vector<entry_state> entries;
+    /// Band by band, whether the operator has been told that its header is left as it was. Once is enough.
+    std::vector<bool> header_failure_shown;
     /// The index of the active band, the only one whose QSOs are in memory.
     std::size_t actual_def = 0;
     /// How the last QSO was logged, on whichever band.
