@@ -5,7 +5,24 @@
 #include "platform/paths.h"
 #include "platform/pc.h"
 
+#include <algorithm>
+
 namespace core {
+namespace {
+
+/// A file of the program directory is named as the contest files are, from the directory's root, so that
+/// the operator meets one form whichever file it is.
+std::string dos_form(std::string_view path)
+{
+    const auto& home = tv_path();
+    if (!home.starts_with('/') || !path.starts_with(home))
+        return std::string(path);
+    auto relative = std::string(path.substr(home.size()));
+    std::ranges::replace(relative, '/', '\\');
+    return '\\' + relative;
+}
+
+} // namespace
 
 const std::string& tv_path()
 {
@@ -34,6 +51,16 @@ std::string with_extension(std::string_view path, std::string_view ext)
 {
     const auto parts = platform::split_path(path);
     return parts.folder() + parts.name + std::string(ext);
+}
+
+std::string shown_path(std::string_view path, std::size_t width)
+{
+    constexpr std::string_view dots = "...";
+    const auto room = std::max(width, dots.size());
+    auto text = cp437(dos_form(path));
+    if (text.size() > room)
+        text.replace(0, text.size() - room + dots.size(), dots);
+    return text;
 }
 
 std::string file_argument(std::string_view word, std::string_view ext)

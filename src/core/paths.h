@@ -19,6 +19,10 @@ std::string program_file(std::string_view name, std::string_view ext = "");
 /// The path with the extension of its last component replaced or added.
 std::string with_extension(std::string_view path, std::string_view ext);
 
+/// The path in code page 437, as a box names it: a file of the program directory from its root
+/// (\\PRINTER.QX). If it is longer than `width`, its beginning gives way, so the file's name shows.
+std::string shown_path(std::string_view path, std::size_t width = 44);
+
 /// The file that a command-line word names: its last component in upper case, with `ext` unless it has a dot.
 std::string file_argument(std::string_view word, std::string_view ext);
 

@@ -1,6 +1,7 @@
 #include "dialogs/loading.h"
 
 #include "core/log_format.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "platform/files.h"
@@ -53,7 +54,7 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
     const auto result = core::open_contest_file(filename, log, reading_window(bandname).callback());
     core::error_log("open_contest_file()", "Freeing window");
 
-    const auto shown = shown_path(filename);
+    const auto shown = core::shown_path(filename);
     if (result == core::load_result::missing) {
         missing_file_box(filename);
         return std::nullopt;
@@ -101,13 +102,13 @@ void change_error_box(std::string_view filename, core::change_result result)
         write_error_box(filename);
     if (result == core::change_result::too_many_qsos)
         ok_box("Error", core::format("%s holds more than %zu QSOs and can't be changed!",
-                                     shown_path(filename, room).c_str(), core::max_qsos));
+                                     core::shown_path(filename, room).c_str(), core::max_qsos));
 }
 
 void missing_file_box(std::string_view filename)
 {
     ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
-                                 shown_path(filename).c_str()));
+                                 core::shown_path(filename).c_str()));
 }
 
 } // namespace dialogs

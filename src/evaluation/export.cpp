@@ -52,8 +52,8 @@ void export_band(const core::contest& current, const core::definition& band, con
                      core::with_extension(band.fname, kind.extension));
     if (!name)
         return;
-    const auto target =
-        output::open(current, *name, core::format("File %s cannot be opened!", shown_path(*name).c_str()));
+    const auto target = output::open(
+        current, *name, core::format("File %s cannot be opened!", core::shown_path(*name).c_str()));
     if (!target)
         return;
 

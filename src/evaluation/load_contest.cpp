@@ -38,7 +38,7 @@ void do_load_contest(workspace& work)
         !yes_no_box("Check", "Extension is not .DES - load anyway?"))
         return;
     if (!platform::file_exists(*name)) {
-        ok_box("Error", core::format("%s not found!", shown_path(*name).c_str()));
+        ok_box("Error", core::format("%s not found!", core::shown_path(*name).c_str()));
         return;
     }
     work.current.kill_definitions();

@@ -151,7 +151,7 @@ void new_band(workspace& work)
         return;
 
     if (platform::file_exists(*path)) {
-        ok_box("Error", core::format("%s already existing!", shown_path(*path).c_str()));
+        ok_box("Error", core::format("%s already existing!", core::shown_path(*path).c_str()));
     } else if (!create_new_contest(*path, *given)) {
         write_error_box(*path);
     } else if (!core::add_definition(current, {.band = given->name, .fname = *path, .found = true})) {

@@ -120,7 +120,7 @@ std::optional<core::contest> write_definition(const contest_answers& given)
     const core::contest created{.defname = core::generate_path(typed.folder(), typed.file(), ".DES"),
                                 .title = given.title,
                                 .date = given.day + given.month + given.year};
-    const auto name = shown_path(typed.file());
+    const auto name = core::shown_path(typed.file());
     if (platform::file_exists(created.defname)) {
         ok_box("Error", format("%s already existing!", name.c_str()));
         return std::nullopt;

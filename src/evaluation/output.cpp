@@ -52,9 +52,9 @@ std::optional<output> output::open(const core::contest& current, std::string nam
                                    std::string_view cannot_be_opened)
 {
     if (current.owns_file(name))
-        services::ok_box("Error", services::shown_path(name) + " belongs to the contest!");
+        services::ok_box("Error", core::shown_path(name) + " belongs to the contest!");
     else if (must_be_kept(name))
-        services::ok_box("Error", services::shown_path(name) + " must not be replaced!");
+        services::ok_box("Error", core::shown_path(name) + " must not be replaced!");
     else if (!can_be_opened(name))
         services::ok_box("Error", cannot_be_opened);
     else

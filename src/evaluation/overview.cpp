@@ -1,5 +1,6 @@
 #include "evaluation/overview.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "services/boxes.h"
 
@@ -27,7 +28,7 @@ void show_heading(const core::contest& current, int y)
     dfill(whole_row(y), box::horizontal, textcol);
     if (!current.bands.empty() || !current.date.empty())
         dprintf(1, y + 1, textcol, "%s, %s", current.title.c_str(), current.date.c_str());
-    dprintf(1, y + 2, textcol, "[%s]", shown_path(current.defname, room_from(2)).c_str());
+    dprintf(1, y + 2, textcol, "[%s]", core::shown_path(current.defname, room_from(2)).c_str());
 }
 
 /// Beside the menu there is room only up to the countries.
@@ -35,7 +36,8 @@ void show_band(const core::definition& def, int x, int y)
 {
     dprintf(x + 1, y, textcol, "%-8s:", def.band.c_str());
     if (!def.found) {
-        dprintf(x + 11, y, textcol, "<Not found: %s>", shown_path(def.fname, room_from(x + 23)).c_str());
+        dprintf(x + 11, y, textcol, "<Not found: %s>",
+                core::shown_path(def.fname, room_from(x + 23)).c_str());
         return;
     }
     // Wide totals, from a big band or a damaged header, shorten their unit and keep the columns.

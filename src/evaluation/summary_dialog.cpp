@@ -1,5 +1,6 @@
 #include "evaluation/summary_dialog.h"
 
+#include "core/paths.h"
 #include "evaluation/output.h"
 #include "platform/files.h"
 #include "services/boxes.h"
@@ -81,7 +82,7 @@ std::optional<summary_data> print_intro(const core::contest& current, std::strin
     if (!edit_sheet(data, kept.has_value()))
         return std::nullopt;
 
-    if (const auto file = output::open(current, path, shown_path(path) + " cannot be created!"))
+    if (const auto file = output::open(current, path, core::shown_path(path) + " cannot be created!"))
         file->write(printouts::summary_data_bytes(data));
     return data;
 }

@@ -1,5 +1,6 @@
 #include "logger/tarvolin.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "dialogs/loading.h"
 #include "logger/bands.h"
@@ -35,7 +36,7 @@ struct fatal_error {
     std::string path;
 
     /// A box has room only for the end of a long path.
-    std::string in_box() const { return shown_path(path, 34) + text; }
+    std::string in_box() const { return core::shown_path(path, 34) + text; }
     std::string on_terminal() const { return platform::printable(path) + text; }
 };
 

@@ -45,18 +45,6 @@ struct answer {
     }
 };
 
-/// A file of the program directory is named as the contest files are, from the directory's root, so that
-/// the operator meets one form whichever file it is.
-std::string dos_form(std::string_view path)
-{
-    const auto& home = core::tv_path();
-    if (!home.starts_with('/') || !path.starts_with(home))
-        return std::string(path);
-    auto relative = std::string(path.substr(home.size()));
-    std::ranges::replace(relative, '/', '\\');
-    return '\\' + relative;
-}
-
 bool ask(std::string_view title, std::string_view text, answer yes, answer no)
 {
     const auto window = open_box(title, text);
@@ -98,24 +86,14 @@ bool yes_no_box(std::string_view title, std::string_view text)
     return ask(title, text, {"Yes", y_means_yes ? "JY" : "J"}, {" No ", "N"});
 }
 
-std::string shown_path(std::string_view path, std::size_t width)
-{
-    constexpr std::string_view dots = "...";
-    const auto room = std::max(width, dots.size());
-    auto text = core::cp437(dos_form(path));
-    if (text.size() > room)
-        text.replace(0, text.size() - room + dots.size(), dots);
-    return text;
-}
-
 void write_error_box(std::string_view path)
 {
-    ok_box("Error", core::format("%s cannot be written!", shown_path(path).c_str()));
+    ok_box("Error", core::format("%s cannot be written!", core::shown_path(path).c_str()));
 }
 
 void damaged_file_box(std::string_view path)
 {
-    ok_box("Error", core::format("%s is damaged!", shown_path(path).c_str()));
+    ok_box("Error", core::format("%s is damaged!", core::shown_path(path).c_str()));
 }
 
 } // namespace services

@@ -19,10 +19,6 @@ bool ok_abort_box(std::string_view title, std::string_view text);
 /// True for Yes.
 bool yes_no_box(std::string_view title, std::string_view text);
 
-/// The path in code page 437, a file of the program directory from its root (\PRINTER.QX). If it is
-/// longer than `width`, its beginning gives way, so the file's name shows.
-std::string shown_path(std::string_view path, std::size_t width = 44);
-
 /// The "Error" box for a file that could not be written.
 void write_error_box(std::string_view path);
 

@@ -1,5 +1,6 @@
 #include "services/file_chooser.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -111,7 +112,7 @@ bool can_be_entered(const fentry& entry)
     if (!core::contains(entry.name, "\\"))
         return true;
     ok_box("Error", core::format("%s cannot be entered: '\\' separates directories!",
-                                 shown_path(entry.name, 20).c_str()));
+                                 core::shown_path(entry.name, 20).c_str()));
     return false;
 }
 

@@ -14,7 +14,7 @@ using core::station_record_size;
 
 std::nullopt_t refuse(std::string_view path, const char* reason)
 {
-    services::ok_box("Error", services::shown_path(path, 36) + ' ' + core::cp437(reason));
+    services::ok_box("Error", core::shown_path(path, 36) + ' ' + core::cp437(reason));
     return std::nullopt;
 }
 

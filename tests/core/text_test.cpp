@@ -62,6 +62,22 @@ TEST(paths, only_the_last_component_has_an_extension_or_becomes_upper_case)
     EXPECT_EQ(file_argument("test.old", ".DES"), "TEST.OLD");
 }
 
+using station_paths = support::pc_test;
+
+TEST_F(station_paths, a_file_of_the_program_directory_is_named_from_its_root_as_a_contest_file_is)
+{
+    const std::string long_name(60, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {files.path("PRINTER.QX"), "\\PRINTER.QX"},
+        {files.path("LOGS/TEST01.CNT"), "\\LOGS\\TEST01.CNT"},
+        {"\\LOGS\\TEST01.CNT", "\\LOGS\\TEST01.CNT"},
+        {"/elsewhere/A.SDF", "/elsewhere/A.SDF"},
+        {files.path(long_name + "/A.SDF"), "..." + long_name.substr(25) + "\\A.SDF"},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(shown_path(path), shown);
+}
+
 using tools = support::pc_test;
 
 TEST_F(tools, the_trace_reaches_the_disk_only_while_it_is_on)

@@ -81,17 +81,6 @@ TEST_F(boxes, a_shadow_dims_what_it_falls_on)
 
 TEST_F(boxes, a_file_of_the_program_directory_is_named_from_its_root_as_a_contest_file_is)
 {
-    const std::string long_name(60, 'x');
-    const std::pair<std::string, std::string> cases[] = {
-        {files.path("PRINTER.QX"), "\\PRINTER.QX"},
-        {files.path("LOGS/TEST01.CNT"), "\\LOGS\\TEST01.CNT"},
-        {"\\LOGS\\TEST01.CNT", "\\LOGS\\TEST01.CNT"},
-        {"/elsewhere/A.SDF", "/elsewhere/A.SDF"},
-        {files.path(long_name + "/A.SDF"), "..." + long_name.substr(25) + "\\A.SDF"},
-    };
-    for (const auto& [path, shown] : cases)
-        EXPECT_EQ(shown_path(path), shown);
-
     start([&] { write_error_box(files.path("PRINTER.QX")); });
     EXPECT_EQ(screen.at(25, 8, 30), "\\PRINTER.QX cannot be written!");
 }
