@@ -64,7 +64,10 @@ std::vector<std::string> visible_names(std::string_view folder, fs::file_type wa
     for (const auto& entry : entries_of(host_path(folder))) {
         std::error_code error;
         auto name = entry.path().filename().string();
-        if (!name.starts_with('.') && entry.status(error).type() == wanted)
+        // The type the directory listing gave needs no look at each file; a link's is its target's.
+        const bool is_wanted =
+            wanted == fs::file_type::directory ? entry.is_directory(error) : entry.is_regular_file(error);
+        if (!name.starts_with('.') && is_wanted)
             names.push_back(std::move(name));
     }
     return names;

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
+#include "services/name_fitting.h"
 #include "services/window.h"
 
 #include <algorithm>
@@ -21,74 +22,16 @@ constexpr rect frame{49, 5, 71, 15};
 constexpr std::size_t rows = 9;
 constexpr std::size_t name_width = 19;
 
-constexpr std::string_view left_out = "...";
-
-std::size_t common_start(std::string_view one, std::string_view other)
-{
-    return static_cast<std::size_t>(std::ranges::mismatch(one, other).in1 - one.begin());
-}
-
-std::size_t common_end(std::string_view one, std::string_view other)
-{
-    return static_cast<std::size_t>(
-        std::mismatch(one.rbegin(), one.rend(), other.rbegin(), other.rend()).first - one.rbegin());
-}
-
-/// A name too long for its cells keeps its beginning and its end, which holds the extension. Where they
-/// meet is chosen so that what tells it from every other name shows; where no such place exists, the
-/// place where it parts from the name most like it shows between two marks.
-std::string fitted(std::string_view name, std::size_t width, std::span<const std::string> all)
-{
-    if (name.size() <= width)
-        return std::string(name);
-    struct likeness {
-        std::size_t start;
-        std::size_t end;
-    };
-    std::vector<likeness> others;
-    for (const auto& other : all)
-        if (other != name)
-            others.push_back({common_start(name, other), common_end(name, other)});
-
-    const auto room = width - left_out.size();
-    const auto shows_difference = [&](std::size_t head) {
-        return std::ranges::all_of(
-            others, [&](likeness other) { return head > other.start || room - head > other.end; });
-    };
-    const auto cut = [&](std::size_t head) {
-        return std::string(name.substr(0, head)) + std::string(left_out) +
-               std::string(name.substr(name.size() - (room - head)));
-    };
-
-    // The end is the more telling part of names that are told apart by a date or a number.
-    const auto balanced = room / 2;
-    for (auto head = balanced; head > 0; --head)
-        if (shows_difference(head))
-            return cut(head);
-    for (auto head = balanced + 1; head < room; ++head)
-        if (shows_difference(head))
-            return cut(head);
-
-    std::size_t deepest = 0;
-    for (const auto other : others)
-        deepest = std::max(deepest, std::min(other.start, name.size() - 1));
-    const auto tail = std::min(room / 3, name.size() - deepest - 1);
-    const auto middle = room - left_out.size() - tail;
-    return std::string(left_out) + std::string(name.substr(deepest + 1 - middle, middle)) +
-           std::string(left_out) + std::string(name.substr(name.size() - tail));
-}
-
 /// What each entry shows, in code page 437: a directory with '\\' behind its name.
 std::vector<std::string> shown_names(std::span<const fentry> entries)
 {
-    std::vector<std::string> names;
+    std::vector<name_in_cells> names;
     for (const auto& entry : entries)
-        names.push_back(core::cp437(entry.name));
-    std::vector<std::string> shown;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const bool dir = entries[index].dir;
-        shown.push_back(fitted(names[index], name_width - (dir ? 1 : 0), names) + (dir ? "\\" : ""));
-    }
+        names.push_back({entry.name, name_width - (entry.dir ? 1 : 0)});
+    auto shown = fitted_names(names);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        if (entries[index].dir)
+            shown[index] += '\\';
     return shown;
 }
 

@@ -132,5 +132,15 @@ TEST_F(host_files, searches_ignore_case_and_skip_what_is_hidden)
     EXPECT_THAT(find_directories("\\SUB.DES\\"), ElementsAre(".."));
 }
 
+TEST_F(host_files, a_search_lists_a_link_as_what_it_leads_to)
+{
+    files.write("real/LOG.DES", "");
+    fs::create_symlink("real/LOG.DES", "LINK.DES");
+    fs::create_symlink("real", "linked");
+    fs::create_symlink("nowhere", "BROKEN.DES");
+    EXPECT_THAT(find_files("*.DES"), ElementsAre("LINK.DES"));
+    EXPECT_THAT(find_directories("\\"), UnorderedElementsAre("linked", "real"));
+}
+
 } // namespace
 } // namespace platform
