@@ -14,10 +14,7 @@ constexpr std::u32string_view upper_half = U"ÇüéâäàåçêëèïîìÄÅÉ�
                                            U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(below_blank.size() == 32 && upper_half.size() == 128);
 
-struct decoded {
-    char32_t character;
-    std::size_t length;
-};
+} // namespace
 
 std::optional<decoded> decode_first(std::string_view bytes)
 {
@@ -36,6 +33,8 @@ std::optional<decoded> decode_first(std::string_view bytes)
     }
     return decoded{character, length};
 }
+
+namespace {
 
 /// Three bytes are enough for every picture of the PC.
 void append_utf8(std::string& text, char32_t character)

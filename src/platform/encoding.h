@@ -23,6 +23,15 @@ std::string utf8(std::string_view dos_text);
 
 bool is_utf8(std::string_view bytes);
 
+/// A character of UTF-8 text and the bytes it takes.
+struct decoded {
+    char32_t character;
+    std::size_t length;
+};
+
+/// The first character of the text, which is not empty; none where its first bytes are not UTF-8.
+std::optional<decoded> decode_first(std::string_view bytes);
+
 /// A path or command-line word in either encoding as UTF-8, safe to send to a terminal.
 std::string printable(std::string_view name);
 

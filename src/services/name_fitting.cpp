@@ -1,6 +1,7 @@
 #include "services/name_fitting.h"
 
 #include "core/text.h"
+#include "services/latin_spelling.h"
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,46 @@ namespace services {
 namespace {
 
 constexpr std::string_view left_out = "...";
+
+bool is_showable(std::string_view name)
+{
+    while (!name.empty()) {
+        const auto first = platform::decode_first(name);
+        if (first && !platform::to_cp437(first->character))
+            return false;
+        name.remove_prefix(first ? first->length : 1);
+    }
+    return true;
+}
+
+/// `coded`: every character that the PC lacks shows as its code, so that no two names look alike.
+std::string spelled(std::string_view name, bool coded)
+{
+    if (is_showable(name))
+        return platform::cp437(name);
+    std::string text;
+    while (!name.empty()) {
+        const auto first = platform::decode_first(name);
+        if (!first) {
+            // Taken as code page 437 already.
+            text += name.front();
+            name.remove_prefix(1);
+            continue;
+        }
+        const auto character = first->character;
+        name.remove_prefix(first->length);
+        const auto picture = platform::to_cp437(character);
+        const auto latin = coded ? std::string_view() : latin_spelling(character);
+        // The Greek letters that code page 437 has, as symbols, are spelled with the others of the name.
+        if (picture && (coded || !is_greek(character)))
+            text += static_cast<char>(*picture);
+        else if (!latin.empty())
+            text += latin;
+        else
+            text += core::format("<%X>", static_cast<unsigned>(character));
+    }
+    return text;
+}
 
 std::size_t common_start(std::string_view one, std::string_view other)
 {
@@ -105,8 +146,12 @@ std::string fitted(const std::string& name, std::size_t width, name_set& all)
 std::vector<std::string> fitted_names(std::span<const name_in_cells> names)
 {
     std::vector<std::string> shown;
+    std::unordered_map<std::string, std::size_t> uses;
     for (const auto& entry : names)
-        shown.push_back(core::cp437(entry.name));
+        ++uses[shown.emplace_back(spelled(entry.name, false))];
+    for (std::size_t index = 0; index < names.size(); ++index)
+        if (uses[shown[index]] > 1 && !is_showable(names[index].name))
+            shown[index] = spelled(names[index].name, true);
 
     name_set all(shown);
     std::vector<std::string> fitted_ones;

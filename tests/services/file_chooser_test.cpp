@@ -67,6 +67,22 @@ TEST_F(file_chooser, a_directory_whose_name_holds_a_backslash_is_not_entered_and
     EXPECT_EQ(picked, files.path("a/Y.DES"));
 }
 
+TEST_F(file_chooser, names_that_the_pc_cannot_show_are_spelled_or_coded_so_that_each_is_told_apart)
+{
+    for (const auto* name :
+         {"Зима.DES", "Лето.DES", "日本-2024.DES", "中国-2024.DES", "Χειμώνας.DES", "Καλοκαίρι.DES"})
+        files.write(name, "");
+    open("\\*.DES");
+    std::vector<std::string> shown;
+    for (int y = 6; y < 12; ++y)
+        shown.push_back(screen.at(51, y, 19));
+    EXPECT_THAT(shown, ElementsAre("Kalokairi.DES      ", "Cheimonas.DES      ", "Zima.DES           ",
+                                   "Leto.DES           ", "<4E2D><5...2024.DES", "<65E5><6...2024.DES"));
+    press(key::down, 3);
+    type("\r");
+    EXPECT_EQ(picked, "\\Лето.DES");
+}
+
 TEST_F(file_chooser, a_long_list_scrolls_to_its_last_entry)
 {
     for (int number = 0; number < 300; ++number)
