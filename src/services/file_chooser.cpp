@@ -50,12 +50,12 @@ void paint(std::span<const std::string> names, std::size_t first, std::size_t se
 }
 
 /// The host allows it in a name, but to us it separates directories.
-bool can_be_entered(const fentry& entry)
+bool can_be_taken(const fentry& entry)
 {
     if (!core::contains(entry.name, "\\"))
         return true;
-    ok_box("Error", core::format("%s cannot be entered: '\\' separates directories!",
-                                 core::shown_path(entry.name, 20).c_str()));
+    ok_box("Error", core::format("%s cannot be %s: '\\' separates directories!",
+                                 core::shown_path(entry.name, 20).c_str(), entry.dir ? "entered" : "opened"));
     return false;
 }
 
@@ -67,7 +67,7 @@ std::optional<fentry> pick(std::span<const fentry> entries, attribute col1, attr
     while (!entries.empty()) {
         paint(names, first, selected, col1, col2);
         const key pressed = platform::read_key();
-        if (pressed == key::enter && (!entries[selected].dir || can_be_entered(entries[selected])))
+        if (pressed == key::enter && can_be_taken(entries[selected]))
             return entries[selected];
         if (pressed == key::esc)
             break;

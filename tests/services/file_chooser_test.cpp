@@ -67,6 +67,21 @@ TEST_F(file_chooser, a_directory_whose_name_holds_a_backslash_is_not_entered_and
     EXPECT_EQ(picked, files.path("a/Y.DES"));
 }
 
+TEST_F(file_chooser, a_file_whose_name_holds_a_backslash_is_not_picked_and_says_why)
+{
+    files.write("a/file\\with\\backslash.DES", "");
+    files.write("a/Y.DES", "");
+    open("a/*.DES");
+    press(key::down, 2);
+    type("\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("backslash.DES cannot be opened: '\\' separates directories!"));
+    type("\r");
+    EXPECT_EQ(screen.attribute(50, 8), menuinvcol);
+    press(key::up);
+    type("\r");
+    EXPECT_EQ(picked, files.path("a/Y.DES"));
+}
+
 TEST_F(file_chooser, names_that_the_pc_cannot_show_are_spelled_or_coded_so_that_each_is_told_apart)
 {
     for (const auto* name :
