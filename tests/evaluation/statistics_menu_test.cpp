@@ -149,9 +149,7 @@ TEST_F(statistics_menu, a_log_beyond_the_count_is_shown_and_its_header_left_as_i
 
 TEST_F(statistics_menu, a_log_beyond_the_count_has_the_totals_of_the_qsos_it_shows)
 {
-    auto stations = support::many_stations(core::max_qsos - 4);
-    stations.insert(stations.begin(),
-                    {{"OE3XY", "JN88DD"}, {"OE3XY/P", "JN88DD"}, {"G4XYZ", "IO70AA"}, {"XX9ABC", "JO62QM"}});
+    const auto stations = support::full_band_stations();
     const auto log = support::sample_log(stations);
     install_contest(stations);
     start_resolva();
@@ -159,14 +157,7 @@ TEST_F(statistics_menu, a_log_beyond_the_count_has_the_totals_of_the_qsos_it_sho
     type("\r");
     const auto full = screen.text();
 
-    // Written elsewhere, it counts neither the QSOs that can be shown nor all that the file holds.
-    auto foreign = log;
-    foreign.h = {.owncall = log.h.owncall,
-                 .ownloc = log.h.ownloc,
-                 .desc = log.h.desc,
-                 .qso_cnt = 70000 % 65536,
-                 .points = 2 * log.h.points};
-    const auto overfull = support::overfull_file_of(foreign);
+    const auto overfull = support::foreign_overfull_file_of(log);
     files.write("LOGS/TEST01.CNT", overfull);
     start_resolva();
     choose("Statistics...");

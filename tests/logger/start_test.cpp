@@ -177,9 +177,7 @@ TEST_F(start_up, says_once_that_a_band_it_would_mend_is_read_only)
 
 TEST_F(start_up, a_band_beyond_the_count_shows_the_totals_of_the_qsos_it_shows)
 {
-    auto stations = support::many_stations(core::max_qsos - 4);
-    stations.insert(stations.begin(),
-                    {{"OE3XY", "JN88DD"}, {"OE3XY/P", "JN88DD"}, {"G4XYZ", "IO70AA"}, {"XX9ABC", "JO62QM"}});
+    const auto stations = support::full_band_stations();
     const auto log = support::sample_log(stations);
     install_log(stations);
     start_logging();
@@ -192,14 +190,7 @@ TEST_F(start_up, a_band_beyond_the_count_shows_the_totals_of_the_qsos_it_shows)
     };
     const auto full = rows();
 
-    // Written elsewhere, it counts neither the QSOs that can be shown nor all that the file holds.
-    auto foreign = log;
-    foreign.h = {.owncall = log.h.owncall,
-                 .ownloc = log.h.ownloc,
-                 .desc = log.h.desc,
-                 .qso_cnt = 70000 % 65536,
-                 .points = 2 * log.h.points};
-    const auto overfull = support::overfull_file_of(foreign);
+    const auto overfull = support::foreign_overfull_file_of(log);
     files.write(first_band, overfull);
     launch();
     dismiss("TEST01.CNT holds more than 65535 QSOs and can't be changed!");

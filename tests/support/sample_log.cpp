@@ -73,6 +73,14 @@ std::vector<worked> many_stations(std::size_t count)
     return stations;
 }
 
+std::vector<worked> full_band_stations()
+{
+    auto stations = many_stations(core::max_qsos - 4);
+    stations.insert(stations.begin(),
+                    {{"OE3XY", "JN88DD"}, {"OE3XY/P", "JN88DD"}, {"G4XYZ", "IO70AA"}, {"XX9ABC", "JO62QM"}});
+    return stations;
+}
+
 std::string file_of(const core::band_log& log)
 {
     return core::log_bytes(log.h, log.qsos);
@@ -86,6 +94,17 @@ std::string overfull_file_of(const core::band_log& log)
     for (auto records = log.qsos.size(); records <= core::max_qsos; ++records)
         bytes += last.bytes();
     return bytes;
+}
+
+std::string foreign_overfull_file_of(const core::band_log& log)
+{
+    auto foreign = log;
+    foreign.h = {.owncall = log.h.owncall,
+                 .ownloc = log.h.ownloc,
+                 .desc = log.h.desc,
+                 .qso_cnt = 70000 % 65536,
+                 .points = 2 * log.h.points};
+    return overfull_file_of(foreign);
 }
 
 core::band_log log_in(std::string_view file_contents)
