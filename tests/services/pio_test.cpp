@@ -148,14 +148,46 @@ TEST_F(pio, a_dump_that_was_not_written_whole_has_failed)
     EXPECT_FALSE(pio_print_screen(1, 0));
 }
 
+/// LPT2 is a pseudo-terminal: the test reads what is printed at `printer` and sets the line through `line`.
+class terminal_printer {
+public:
+    terminal_printer()
+        : printer(opened()), lpt2("TARVOLIN_LPT2", ::ptsname(printer)),
+          line(::open(::ptsname(printer), O_RDWR | O_NOCTTY))
+    {
+    }
+    ~terminal_printer()
+    {
+        ::close(line);
+        ::close(printer);
+    }
+    terminal_printer(const terminal_printer&) = delete;
+    terminal_printer& operator=(const terminal_printer&) = delete;
+
+    termios settings() const
+    {
+        termios now{};
+        ::tcgetattr(line, &now);
+        return now;
+    }
+
+    const int printer;
+    const scoped_variable lpt2;
+    const int line;
+
+private:
+    static int opened()
+    {
+        const int printer = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        EXPECT_EQ(::unlockpt(printer), 0);
+        return printer;
+    }
+};
+
 TEST_F(pio, a_printer_on_a_serial_line_gets_every_byte_unchanged_and_the_line_keeps_its_settings)
 {
-    const int printer = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_EQ(::unlockpt(printer), 0);
-    const scoped_variable lpt2("TARVOLIN_LPT2", ::ptsname(printer));
-    const int line = ::open(::ptsname(printer), O_RDWR | O_NOCTTY);
-    termios before{};
-    ASSERT_EQ(::tcgetattr(line, &before), 0);
+    const terminal_printer serial;
+    const auto before = serial.settings();
     ASSERT_NE(before.c_oflag & ONLCR, 0U);
 
     std::string every_byte;
@@ -164,15 +196,12 @@ TEST_F(pio, a_printer_on_a_serial_line_gets_every_byte_unchanged_and_the_line_ke
     pio_init();
     EXPECT_TRUE(pio_out(2, every_byte + every_byte));
     std::string printed(1024, '\0');
-    printed.resize(std::max<ssize_t>(::read(printer, printed.data(), printed.size()), 0));
+    printed.resize(std::max<ssize_t>(::read(serial.printer, printed.data(), printed.size()), 0));
     EXPECT_EQ(printed, every_byte + every_byte);
 
-    termios after{};
-    ::tcgetattr(line, &after);
+    const auto after = serial.settings();
     EXPECT_EQ(std::tuple(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
               std::tuple(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
-    ::close(line);
-    ::close(printer);
 }
 
 /// LPT1 is a pipe, and the test is the printer at its far end.
@@ -222,25 +251,20 @@ TEST_F(slow_printer, is_given_up_when_it_does_not_answer)
 
 TEST_F(slow_printer, on_a_serial_line_keeps_its_speed_and_flow_control_while_it_prints)
 {
-    const int printer = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_EQ(::unlockpt(printer), 0);
-    const scoped_variable lpt2("TARVOLIN_LPT2", ::ptsname(printer));
-    const int line = ::open(::ptsname(printer), O_RDWR | O_NOCTTY);
+    const terminal_printer serial;
     // A pseudo-terminal keeps 8 data bits without parity whatever it is told, so the framing can't show here.
-    termios before{};
-    ::tcgetattr(line, &before);
-    cfsetspeed(&before, B4800);
-    before.c_cflag |= CSTOPB | PARODD | CRTSCTS;
-    before.c_iflag |= IXON | IXOFF;
-    ::tcsetattr(line, TCSANOW, &before);
-    ::tcgetattr(line, &before);
+    auto set = serial.settings();
+    cfsetspeed(&set, B4800);
+    set.c_cflag |= CSTOPB | PARODD | CRTSCTS;
+    set.c_iflag |= IXON | IXOFF;
+    ::tcsetattr(serial.line, TCSANOW, &set);
+    const auto before = serial.settings();
 
     std::vector<termios> while_printing;
     each_second = [&] {
-        while_printing.emplace_back();
-        ::tcgetattr(line, &while_printing.back());
+        while_printing.push_back(serial.settings());
         std::array<char, 4096> bytes;
-        while (read(printer, bytes.data(), bytes.size()) > 0) {
+        while (read(serial.printer, bytes.data(), bytes.size()) > 0) {
         }
     };
     EXPECT_TRUE(pio_out(2, long_job));
@@ -250,8 +274,6 @@ TEST_F(slow_printer, on_a_serial_line_keeps_its_speed_and_flow_control_while_it_
         EXPECT_EQ(printing.c_cflag, before.c_cflag);
         EXPECT_EQ(printing.c_iflag & (IXON | IXOFF), IXON | IXOFF);
     }
-    ::close(line);
-    ::close(printer);
 }
 
 TEST_F(slow_printer, may_go_away_in_the_middle_or_never_be_there)
