@@ -2,12 +2,10 @@
 
 #include "core/log_format.h"
 #include "core/text.h"
+#include "core/totals.h"
 #include "core/trace.h"
 #include "platform/files.h"
 #include "platform/process.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace core {
 namespace {
@@ -64,28 +62,6 @@ change_result store(platform::file& file, const header& h, std::size_t offset = 
     (void)file.write(0, *old_header);
     (void)file.sync();
     return change_result::failed;
-}
-
-/// A header can't count what a file beyond max_qsos holds, and the file is never changed, so the header in
-/// memory is made to count the records that are listed.
-void count_listed(band_log& log, const load_counts& counts)
-{
-    auto& h = log.h;
-    take_counts(h, counts);
-    h.qso_cnt = static_cast<std::uint16_t>(log.qsos.size());
-    h.points = 0;
-    h.ODX = 0;
-    h.ODX_call = {};
-    for (const auto& contact : log.qsos) {
-        h.points += contact.points;
-        if (contact.points > h.ODX) {
-            h.ODX = contact.points;
-            h.ODX_call = contact.call;
-        }
-    }
-    h.average = static_cast<std::uint16_t>(h.valid_qsos() > 0 ? h.points / h.valid_qsos() : 0);
-    constexpr std::size_t most_squares = std::numeric_limits<decltype(h.squares)>::max();
-    h.squares = static_cast<std::uint8_t>(std::min(log.squares.size(), most_squares));
 }
 
 /// Makes the change in one turn.
@@ -148,7 +124,10 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
         return info.result == read_result::missing ? load_result::missing : load_result::unreadable;
     }
     if (info.too_many_qsos) {
-        count_listed(log, counts);
+        // The header can't count what the file holds, and the file is never changed: the header in memory
+        // counts what is listed.
+        take_counts(log.h, counts);
+        restore_header(log);
         return load_result::too_many_qsos;
     }
     return repair_header(filename, log.h, counts);

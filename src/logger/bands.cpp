@@ -1,9 +1,9 @@
 #include "logger/bands.h"
 
 #include "core/text.h"
+#include "core/totals.h"
 #include "dialogs/loading.h"
 #include "logger/logging_screen.h"
-#include "logger/totals.h"
 #include "services/boxes.h"
 
 namespace logger {
@@ -34,8 +34,8 @@ bool read_qsos(workspace& work, std::size_t band)
     if (info.result != core::read_result::ok)
         return false;
 
-    if (!header_matches_qsos(log)) {
-        restore_header(log);
+    if (!core::header_matches_qsos(log)) {
+        core::restore_header(log);
         // A file that holds more than a header can count is never written, as the start has said.
         if (!info.too_many_qsos)
             header_error_box(work, band, core::store_header(def.fname, log.h));
@@ -47,7 +47,7 @@ void check_headers(workspace& work)
 {
     for (std::size_t band = 0; band < work.contest.bands.size(); ++band) {
         auto& def = work.contest.bands[band];
-        if (def.found && !header_matches_squares(def.log)) {
+        if (def.found && !core::header_matches_squares(def.log)) {
             read_qsos(work, band);
             disable_band(def);
         }

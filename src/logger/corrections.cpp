@@ -1,9 +1,9 @@
 #include "logger/corrections.h"
 
+#include "core/totals.h"
 #include "dialogs/loading.h"
 #include "logger/logging_screen.h"
 #include "logger/qso_dialog.h"
-#include "logger/totals.h"
 #include "services/boxes.h"
 
 #include <utility>
@@ -35,7 +35,7 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
     auto draft = work.log();
     const qso old = std::exchange(draft.qsos[index], changed);
     if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
-        recount(draft);
+        core::recount(draft);
     // The whole file: a power cut could tear a record changed in place, or part it from its totals unnoticed.
     if (const auto result = core::write_contest_file(work.cntname(), draft.h, draft.qsos);
         result != core::change_result::ok) {
@@ -50,7 +50,7 @@ void delete_newest(workspace& work)
 {
     auto draft = work.log();
     draft.qsos.pop_back();
-    recount(draft);
+    core::recount(draft);
     if (dialogs::write_contest_file(work.cntname(), draft.h, draft.qsos, work.band().band))
         adopt(work, std::move(draft));
 }
@@ -65,7 +65,7 @@ void invalidate(workspace& work, std::size_t index)
 bool revalidate(workspace& work, std::size_t index)
 {
     auto contact = work.log().qsos[index];
-    if (scores_elsewhere(work.log(), index, contact.barecall)) {
+    if (core::scores_elsewhere(work.log(), index, contact.barecall)) {
         ok_box("Warning", "This QSO is a dupe!");
         return false;
     }
@@ -95,7 +95,7 @@ bool rescore(const workspace& work, std::size_t index, qso& edited)
     }
     if (edited.locator != old.locator) {
         set_score(edited, work.score_of(edited.locator));
-        if (was_invalid && scores_elsewhere(log, index, edited.barecall))
+        if (was_invalid && core::scores_elsewhere(log, index, edited.barecall))
             edited.points = 0;
     }
     return true;

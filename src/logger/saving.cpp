@@ -2,12 +2,12 @@
 
 #include "core/log_format.h"
 #include "core/text.h"
+#include "core/totals.h"
 #include "dialogs/loading.h"
 #include "logger/bands.h"
 #include "logger/logging_screen.h"
 #include "logger/qso_fields.h"
 #include "logger/qso_list.h"
-#include "logger/totals.h"
 #include "services/boxes.h"
 
 namespace logger {
@@ -30,9 +30,9 @@ core::change_result log_qso(core::definition& def, core::qso contact)
     contact.nr = static_cast<std::uint16_t>(log.h.qso_cnt + 1);
     if (log.find_qso(contact.barecall) != nullptr)
         contact.points = 0;
-    const auto result = core::store_qso(def.fname, header_with(log, contact), log.qsos.size(), contact);
+    const auto result = core::store_qso(def.fname, core::header_with(log, contact), log.qsos.size(), contact);
     if (result == core::change_result::ok)
-        append_qso(log, contact);
+        core::append_qso(log, contact);
     return result;
 }
 

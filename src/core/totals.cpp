@@ -1,15 +1,10 @@
-#include "logger/totals.h"
+#include "core/totals.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace logger {
+namespace core {
 namespace {
-
-using core::band_log;
-using core::count_up;
-using core::header;
-using core::qso;
 
 void update_average(header& h)
 {
@@ -30,7 +25,7 @@ void count_in(auto& square_or_country, const qso& contact)
     square_or_country.points += contact.points;
 }
 
-void count_country(header& h, const core::countryinfo* country)
+void count_country(header& h, const countryinfo* country)
 {
     if (country == nullptr)
         count_up(h.unknown_pref);
@@ -88,8 +83,8 @@ void append_qso(band_log& log, const qso& contact)
 {
     log.h = header_with(log, contact);
     log.add_qso(contact);
-    core::load_counts already_in_header;
-    core::make_stat(log, already_in_header, contact);
+    load_counts already_in_header;
+    make_stat(log, already_in_header, contact);
 }
 
 void find_ODX(band_log& log)
@@ -149,8 +144,8 @@ bool header_matches_qsos(const band_log& log)
 
 bool header_matches_squares(const band_log& log)
 {
-    return log.h.qso_cnt == sum_of(log.squares, &core::squareinfo::worked) &&
-           log.h.points == sum_of(log.squares, &core::squareinfo::points);
+    return log.h.qso_cnt == sum_of(log.squares, &squareinfo::worked) &&
+           log.h.points == sum_of(log.squares, &squareinfo::points);
 }
 
 void restore_header(band_log& log)
@@ -168,4 +163,4 @@ bool scores_elsewhere(const band_log& log, std::size_t index, std::string_view b
     });
 }
 
-} // namespace logger
+} // namespace core
