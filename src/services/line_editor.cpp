@@ -23,6 +23,14 @@ void beep()
     platform::sound(100, 50);
 }
 
+/// DOS pads a name with blanks, so one of blanks alone is no name, and must not make a file of that name.
+std::string without_blank_name(std::string_view path)
+{
+    const auto parts = platform::split_path(path);
+    const bool is_blank = !parts.name.empty() && parts.name.find_first_not_of(' ') == std::string::npos;
+    return is_blank ? parts.folder() + parts.extension : std::string(path);
+}
+
 /// What is typed goes into text files, where a control character would end the text, its line or the file,
 /// or mean something to a printer.
 bool is_storable(char character)
@@ -169,7 +177,8 @@ edit_result input_path(const field& place, attribute col, std::string& path)
     const auto shown_folder = core::cp437(folder);
     auto text = core::cp437(path);
     const auto result = input_string(place, col, text);
-    path = text.starts_with(shown_folder) ? folder + text.substr(shown_folder.size()) : text;
+    path =
+        without_blank_name(text.starts_with(shown_folder) ? folder + text.substr(shown_folder.size()) : text);
     return result;
 }
 

@@ -40,7 +40,7 @@ enum class edit_result { esc = 0, enter = 1, tab = 100, shift_tab = 101 };
 [[nodiscard]] edit_result input_string(const field& place, attribute col, std::string& text);
 
 /// The same for a path that may hold characters the PC can't show: its directory keeps them unless it is
-/// edited.
+/// edited. A file name of blanks is taken as none, as DOS takes it.
 [[nodiscard]] edit_result input_path(const field& place, attribute col, std::string& path);
 
 /// Shows the text as in a field that does not have the focus.
