@@ -10,6 +10,12 @@
 namespace core {
 namespace {
 
+bool is_control(char character)
+{
+    const auto code = static_cast<unsigned char>(character);
+    return code < ' ' || code == 127;
+}
+
 /// A file of the program directory is named as the contest files are, from the directory's root, so that
 /// the operator meets one form whichever file it is.
 std::string dos_form(std::string_view path)
@@ -61,6 +67,20 @@ std::string shown_path(std::string_view path, std::size_t width)
     if (text.size() > room)
         text.replace(0, text.size() - room + dots.size(), dots);
     return text;
+}
+
+bool holds_control_character(std::string_view path)
+{
+    return std::ranges::any_of(path, is_control);
+}
+
+std::string with_controls_shown(std::string_view path)
+{
+    std::string shown;
+    for (const char character : path)
+        shown += is_control(character) ? std::string{'^', static_cast<char>(character ^ 0x40)}
+                                       : std::string(1, character);
+    return shown;
 }
 
 std::string file_argument(std::string_view word, std::string_view ext)

@@ -23,6 +23,12 @@ std::string with_extension(std::string_view path, std::string_view ext);
 /// (\\PRINTER.QX). If it is longer than `width`, its beginning gives way, so the file's name shows.
 std::string shown_path(std::string_view path, std::size_t width = 44);
 
+/// Whether it holds a byte below 32 or 127, which no line of a text file can keep as it is.
+bool holds_control_character(std::string_view path);
+
+/// The path with each control character spelled as ^J or ^?, so that a box can show what is wrong with it.
+std::string with_controls_shown(std::string_view path);
+
 /// The file that a command-line word names: its last component in upper case, with `ext` unless it has a dot.
 std::string file_argument(std::string_view word, std::string_view ext);
 

@@ -34,6 +34,11 @@ void do_load_contest(workspace& work)
     if (!name)
         return;
 
+    if (core::holds_control_character(*name)) {
+        ok_box("Error", core::format("%s cannot be opened: it holds a control code!",
+                                     core::shown_path(core::with_controls_shown(*name), 26).c_str()));
+        return;
+    }
     if (core::upper(platform::split_path(*name).extension) != ".DES" &&
         !yes_no_box("Check", "Extension is not .DES - load anyway?"))
         return;

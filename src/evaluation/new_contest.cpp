@@ -121,6 +121,11 @@ std::optional<core::contest> write_definition(const contest_answers& given)
                                 .title = given.title,
                                 .date = given.day + given.month + given.year};
     const auto name = core::shown_path(typed.file());
+    if (core::holds_control_character(created.defname)) {
+        ok_box("Error", format("%s cannot be created: it holds a control code!",
+                               core::shown_path(core::with_controls_shown(created.defname), 26).c_str()));
+        return std::nullopt;
+    }
     if (platform::file_exists(created.defname)) {
         ok_box("Error", format("%s already existing!", name.c_str()));
         return std::nullopt;

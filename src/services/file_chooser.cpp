@@ -49,13 +49,25 @@ void paint(std::span<const std::string> names, std::size_t first, std::size_t se
     dprint(frame.x1, 14, col1, core::cp437(first + rows < names.size() ? "↓" : "█"));
 }
 
-/// The host allows it in a name, but to us it separates directories.
+/// What makes the name unusable here, if anything. The host allows these in a name, but to us '\\' separates
+/// directories, and a control character would end the line that keeps the contest's name for the next start.
+const char* fault_in(std::string_view name)
+{
+    if (core::contains(name, "\\"))
+        return "'\\' separates directories";
+    if (core::holds_control_character(name))
+        return "its name holds a control code";
+    return nullptr;
+}
+
 bool can_be_taken(const fentry& entry)
 {
-    if (!core::contains(entry.name, "\\"))
+    const auto* fault = fault_in(entry.name);
+    if (fault == nullptr)
         return true;
-    ok_box("Error", core::format("%s cannot be %s: '\\' separates directories!",
-                                 core::shown_path(entry.name, 20).c_str(), entry.dir ? "entered" : "opened"));
+    ok_box("Error", core::format("%s cannot be %s: %s!",
+                                 core::shown_path(core::with_controls_shown(entry.name), 20).c_str(),
+                                 entry.dir ? "entered" : "opened", fault));
     return false;
 }
 

@@ -167,5 +167,31 @@ TEST_F(main_menu, a_load_that_comes_to_nothing_keeps_the_current_contest)
     EXPECT_THAT(screen.row(8), HasSubstr("\\LASTCONT.QX cannot be written!"));
 }
 
+TEST_F(main_menu, a_contest_whose_path_holds_a_control_code_is_refused_and_not_remembered)
+{
+    install_contest({});
+    configure("LOGDIR=\\LO\x01GS\\");
+    files.write("LO\x01GS/ONE.DES", "TITLE One\nDATE 010125\n");
+    const auto before = files.snapshot();
+    const struct {
+        const char* entry;
+        const char* typed;
+        const char* complaint;
+    } cases[] = {
+        {"Load contest...", "one\r", "\\LO^AGS\\ONE.DES cannot be opened: it holds a control code!"},
+        {"Create new contest..", "\r\r\r\r\r\r\r",
+         "\\LO^AGS\\SEP24\\DL0TST.DES cannot be created: it holds a control code!"},
+    };
+    for (const auto& [entry, typed, complaint] : cases) {
+        start_resolva();
+        choose(entry);
+        type(typed);
+        EXPECT_THAT(screen.row(8), HasSubstr(complaint));
+        type("\r");
+        EXPECT_EQ(screen.row(21), " Field day, 070924");
+        EXPECT_EQ(files.snapshot(), before) << entry;
+    }
+}
+
 } // namespace
 } // namespace evaluation

@@ -51,35 +51,40 @@ TEST_F(file_chooser, a_name_too_long_for_the_window_keeps_what_tells_it_from_the
                                    "... B, as i...n.DES", "cl...B, as sent.DES", "...tation C...n.DES"));
 }
 
-TEST_F(file_chooser, a_directory_whose_name_holds_a_backslash_is_not_entered_and_says_why)
+TEST_F(file_chooser, a_name_that_cannot_be_kept_is_not_taken_and_says_why)
 {
-    files.write("a/back\\slash/X.DES", "");
-    files.write("a/Y.DES", "");
-    open("a/*.DES");
-    press(key::down);
-    type("\r");
-    EXPECT_THAT(screen.row(6), HasSubstr("Error"));
-    EXPECT_THAT(screen.row(8), HasSubstr("back\\slash cannot be entered: '\\' separates directories!"));
-    type("\r");
-    EXPECT_EQ(screen.attribute(50, 7), menuinvcol);
-    press(key::down);
-    type("\r");
-    EXPECT_EQ(picked, files.path("a/Y.DES"));
-}
-
-TEST_F(file_chooser, a_file_whose_name_holds_a_backslash_is_not_picked_and_says_why)
-{
-    files.write("a/file\\with\\backslash.DES", "");
-    files.write("a/Y.DES", "");
-    open("a/*.DES");
-    press(key::down, 2);
-    type("\r");
-    EXPECT_THAT(screen.row(8), HasSubstr("backslash.DES cannot be opened: '\\' separates directories!"));
-    type("\r");
-    EXPECT_EQ(screen.attribute(50, 8), menuinvcol);
-    press(key::up);
-    type("\r");
-    EXPECT_EQ(picked, files.path("a/Y.DES"));
+    const struct {
+        bool dir;
+        const char* name;
+        const char* complaint;
+    } cases[] = {
+        {true, "back\\slash", "back\\slash cannot be entered: '\\' separates directories!"},
+        {false, "file\\with\\backslash.DES", "backslash.DES cannot be opened: '\\' separates directories!"},
+        {false, "nl\nx.DES", "nl^Jx.DES cannot be opened: its name holds a control code!"},
+        {false, "cr\r.DES", "cr^M.DES cannot be opened: its name holds a control code!"},
+        {false, "esc\x1B[2J.DES", "esc^[[2J.DES cannot be opened: its name holds a control code!"},
+        {false, "del\x7F.DES", "del^?.DES cannot be opened: its name holds a control code!"},
+        {true, "tab\there", "tab^Ihere cannot be entered: its name holds a control code!"},
+        {true, "nl\nx", "nl^Jx cannot be entered: its name holds a control code!"},
+    };
+    int number = 0;
+    for (const auto& [dir, name, complaint] : cases) {
+        // Directories come first, then files; ".." heads the list and "Y.DES" sorts before the others.
+        const auto folder = core::format("case%d/", number++);
+        files.write(folder + name + (dir ? "/X.DES" : ""), "");
+        files.write(folder + "Y.DES", "");
+        const int row = dir ? 1 : 2;
+        open(folder + "*.DES");
+        press(key::down, row);
+        type("\r");
+        EXPECT_THAT(screen.row(6), HasSubstr("Error")) << complaint;
+        EXPECT_THAT(screen.row(8), HasSubstr(complaint));
+        type("\r");
+        EXPECT_EQ(screen.attribute(50, 6 + row), menuinvcol) << complaint;
+        press(dir ? key::down : key::up);
+        type("\r");
+        EXPECT_EQ(picked, files.path(folder + "Y.DES")) << complaint;
+    }
 }
 
 TEST_F(file_chooser, names_that_the_pc_cannot_show_are_spelled_or_coded_so_that_each_is_told_apart)
