@@ -19,7 +19,7 @@ bool is_bare_name(std::string_view name)
 /// A rename asks for no write permission, and one that can never succeed would block the files for good.
 bool may_replace(const std::string& path)
 {
-    return !platform::is_directory(path) &&
+    return platform::can_replace_file(path) &&
            (!platform::file_exists(path) || platform::file::open_for_update(path));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,12 +26,15 @@ fs::path real_path(std::string_view path)
     return error ? fs::path(host) : real;
 }
 
-bool write_stream(const std::string& host, int flags, std::string_view bytes)
+/// Without O_NONBLOCK, opening a named pipe would wait for a reader that may never come.
+bool append_stream(const std::string& host, std::string_view bytes)
 {
-    const int descriptor = pc().disk->open(host, O_WRONLY | flags);
+    const int descriptor = pc().disk->open(host, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
     if (descriptor < 0)
         return false;
-    const bool written = pc().disk->write(descriptor, -1, bytes);
+    struct stat status {};
+    const bool is_file = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const bool written = is_file && pc().disk->write(descriptor, -1, bytes);
     return ::close(descriptor) == 0 && written;
 }
 
@@ -75,15 +79,23 @@ std::optional<std::string> read_file(std::string_view path)
     return opened && opened->size() <= largest_file ? opened->read(0, largest_file) : std::nullopt;
 }
 
+std::string replaced_file(std::string_view path)
+{
+    return real_path(path).string();
+}
+
 bool can_replace_file(std::string_view path)
 {
     const auto target = real_path(path);
     std::error_code error;
     const auto old = fs::status(target, error);
     const auto is_writable = [](const fs::path& host) { return ::access(host.c_str(), W_OK) == 0; };
-    if (!target.has_filename() || fs::is_directory(old) || (fs::exists(old) && !is_writable(target)))
+    // A link that leads nowhere would be replaced by a file, and no longer lead where it was meant to.
+    const bool is_dangling = fs::is_symlink(fs::symlink_status(target, error));
+    const bool is_other_kind = fs::exists(old) && !fs::is_regular_file(old);
+    if (!target.has_filename() || is_dangling || is_other_kind || (fs::exists(old) && !is_writable(target)))
         return false;
-    return fs::is_other(old) || is_writable(target.parent_path() / ".");
+    return is_writable(target.parent_path() / ".");
 }
 
 replace_result replace_file(std::string_view path, std::string_view bytes, std::string_view temporary_name)
@@ -93,8 +105,6 @@ replace_result replace_file(std::string_view path, std::string_view bytes, std::
     const auto target = real_path(path);
     std::error_code error;
     const auto old = fs::status(target, error);
-    if (fs::is_other(old))
-        return write_stream(target, 0, bytes) ? replace_result::ok : replace_result::not_written;
 
     const undisturbed writing;
     const auto temporary_path = (target.parent_path() / temporary_name).string();
@@ -137,7 +147,7 @@ std::optional<std::string> pass_through_temporary_file(std::string_view path, st
 
 bool append_file(std::string_view path, std::string_view bytes)
 {
-    return write_stream(host_path(path), O_APPEND | O_CREAT, bytes);
+    return append_stream(host_path(path), bytes);
 }
 
 bool rename_file(std::string_view from, std::string_view to)

@@ -26,11 +26,16 @@ constexpr std::string_view temporary_file_name = "$$$$$$$$.QX";
 
 enum class replace_result { ok = 0, not_created = 1, not_written = 2, not_renamed = 3 };
 
-/// Whether replace_file() would be allowed to try. Nothing is touched.
+/// The host's path of the file that replace_file() would replace: a link is kept, and the file at its end
+/// is replaced.
+std::string replaced_file(std::string_view path);
+
+/// Whether replace_file() would be allowed to try. Nothing is touched. A named pipe, socket or device is no
+/// file to replace, nor is a link that leads nowhere.
 bool can_replace_file(std::string_view path);
 
 /// Creates or replaces the file, whole or not at all: the bytes go to a temporary file beside it, are
-/// synced, and take its name. A device such as /dev/stdout is simply written to.
+/// synced, and take its name.
 [[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes,
                                           std::string_view temporary_name = temporary_file_name);
 
@@ -44,7 +49,7 @@ bool can_replace_file(std::string_view path);
 /// with replace_file() over the name, and gives the name up before it writes, so no file stays behind.
 std::optional<std::string> pass_through_temporary_file(std::string_view path, std::string_view bytes);
 
-/// Creates the file if need be. Not synced.
+/// Creates the file if need be. Not synced. Only a regular file is appended to.
 [[nodiscard]] bool append_file(std::string_view path, std::string_view bytes);
 
 /// Replaces a file of the new name in one step.
