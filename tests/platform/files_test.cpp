@@ -94,6 +94,22 @@ TEST_F(host_files, a_pipe_is_no_file_to_read_and_does_not_block)
     EXPECT_FALSE(read_file("PIPE.DES"));
 }
 
+TEST_F(host_files, only_a_regular_file_is_replaced_or_appended_to_and_nothing_waits_for_a_reader)
+{
+    ASSERT_EQ(mkfifo("PIPE.FST", 0600), 0);
+    fs::create_directory("FOLDER.QX");
+    fs::create_symlink("nowhere/LOG.CNT", "GONE.CNT");
+    // Refused before it is tried, which would wait for a reader.
+    ASSERT_FALSE(can_replace_file("PIPE.FST"));
+    for (const auto* name : {"PIPE.FST", "FOLDER.QX", "GONE.CNT"}) {
+        EXPECT_FALSE(can_replace_file(name)) << name;
+        EXPECT_FALSE(save_file(name, "new")) << name;
+    }
+    EXPECT_FALSE(append_file("PIPE.FST", "new"));
+    EXPECT_TRUE(fs::is_fifo("PIPE.FST") && fs::is_directory("FOLDER.QX") && fs::is_symlink("GONE.CNT"));
+    EXPECT_THAT(files.names(), ElementsAre("FOLDER.QX", "GONE.CNT", "PIPE.FST"));
+}
+
 TEST_F(host_files, a_claim_excludes_others_even_after_the_file_was_replaced)
 {
     files.write("TEST.DES", "old");
