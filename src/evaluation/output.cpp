@@ -1,5 +1,6 @@
 #include "evaluation/output.h"
 
+#include "core/kept_files.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -7,9 +8,6 @@
 #include "platform/printer.h"
 #include "services/boxes.h"
 #include "services/pio.h"
-
-#include <algorithm>
-#include <array>
 
 namespace evaluation {
 namespace {
@@ -23,15 +21,6 @@ std::optional<int> printer_named(std::string_view name)
     if (device == "LPT1" || device == "LPT2")
         return device.back() - '0';
     return std::nullopt;
-}
-
-/// Programs have no extension here, so an export called QSL would take the place of one.
-bool must_be_kept(std::string_view name)
-{
-    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX"};
-    const auto extension = core::upper(platform::split_path(name).extension);
-    const bool holds_data = std::ranges::find(data_extensions, extension) != data_extensions.end();
-    return holds_data ? platform::file_exists(name) : platform::is_program(name);
 }
 
 bool can_be_opened(std::string_view name)
@@ -53,7 +42,7 @@ std::optional<output> output::open(const core::contest& current, std::string nam
 {
     if (current.owns_file(name))
         services::ok_box("Error", core::shown_path(name) + " belongs to the contest!");
-    else if (must_be_kept(name))
+    else if (!printer_named(name) && core::must_be_kept(name) != core::kept_file::none)
         services::ok_box("Error", core::shown_path(name) + " must not be replaced!");
     else if (!can_be_opened(name))
         services::ok_box("Error", cannot_be_opened);

@@ -86,6 +86,31 @@ TEST_F(exports, neither_data_files_nor_programs_are_replaced)
     }
 }
 
+TEST_F(exports, a_link_is_judged_by_the_file_it_leads_to)
+{
+    namespace fs = std::filesystem;
+    files.write("LOGS/other.cnt", "another contest");
+    files.write("LOGS/OTHER.DES", "144 MHz = OTHER.CNT\r\n");
+    files.write("qsl", "\177ELF");
+    fs::create_symlink("../CONFIG.QX", files.path("LOGS/SETTINGS"));
+    const auto link = files.path("LOGS/OUT.SDF");
+    for (const auto& [target, complaint] : {std::pair{"other.cnt", "OUT.SDF must not be replaced!"},
+                                            {"OTHER.DES", "OUT.SDF must not be replaced!"},
+                                            {"../CONFIG.QX", "OUT.SDF must not be replaced!"},
+                                            {"../qsl", "OUT.SDF must not be replaced!"},
+                                            {"TEST01.CNT", "OUT.SDF belongs to the contest!"},
+                                            {"SETTINGS", "OUT.SDF must not be replaced!"},
+                                            {"GONE.SDF", "File \\LOGS\\OUT.SDF cannot be opened!"}}) {
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        const auto before = files.snapshot();
+        export_as(sdf, "\\logs\\out.sdf");
+        acknowledge("Error", complaint);
+        EXPECT_EQ(files.snapshot(), before) << target;
+        EXPECT_TRUE(fs::is_symlink(link) && fs::read_symlink(link) == target) << target;
+    }
+}
+
 TEST_F(exports, prn_is_the_printer)
 {
     export_as(csv, "prn");
