@@ -54,13 +54,12 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
     const auto result = core::open_contest_file(filename, log, reading_window(bandname).callback());
     core::error_log("open_contest_file()", "Freeing window");
 
-    const auto shown = core::shown_path(filename);
     if (result == core::load_result::missing) {
         missing_file_box(filename);
         return std::nullopt;
     }
     if (result == core::load_result::unreadable)
-        ok_box("Error", core::format("%s is no contest file!", shown.c_str()));
+        contest_file_box(filename, core::read_result::wrong_identification);
     change_error_box(filename, header_change(result));
     return log;
 }
@@ -109,6 +108,14 @@ void missing_file_box(std::string_view filename)
 {
     ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
                                  core::shown_path(filename).c_str()));
+}
+
+void contest_file_box(std::string_view filename, core::read_result result)
+{
+    if (result == core::read_result::missing)
+        missing_file_box(filename);
+    if (result == core::read_result::wrong_identification)
+        ok_box("Error", core::format("%s is no contest file!", core::shown_path(filename).c_str()));
 }
 
 } // namespace dialogs

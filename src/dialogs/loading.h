@@ -25,6 +25,10 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
 /// The "Error" box for a file that can't be opened: not found, or there but not to be read.
 void missing_file_box(std::string_view filename);
 
+/// The "Error" box for a band's file that can't be read as a contest file: the missing file's box, or that
+/// it is no contest file. None for one that can.
+void contest_file_box(std::string_view filename, core::read_result result);
+
 /// The logger's first pass: counts every band and marks those that are found. A box says why a band's header
 /// was left as it was, and the result tells, band by band, whether it has.
 std::vector<bool> load_all_definitions(core::contest& current);

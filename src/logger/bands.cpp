@@ -21,6 +21,18 @@ void header_error_box(workspace& work, std::size_t band, core::change_result res
     work.header_failure_shown[band] = true;
 }
 
+/// Counts every record for its country and its square, and takes the counts into the header.
+void count_as_at_start(core::band_log& log)
+{
+    for (auto& country : log.countries)
+        country.worked = country.points = 0;
+    log.kill_all_squares();
+    core::load_counts counts;
+    for (const auto& contact : log.qsos)
+        core::make_stat(log, counts, contact);
+    core::take_counts(log.h, counts);
+}
+
 } // namespace
 
 bool read_qsos(workspace& work, std::size_t band)
@@ -34,10 +46,14 @@ bool read_qsos(workspace& work, std::size_t band)
     if (info.result != core::read_result::ok)
         return false;
 
-    if (!core::header_matches_qsos(log)) {
+    // A file that has changed since the band was counted is counted again, and so is one whose header a crash
+    // has left behind its records: both as the start would count them.
+    if (info.h != log.h || !core::header_matches_qsos(log)) {
+        log.h = info.h;
+        count_as_at_start(log);
         core::restore_header(log);
         // A file that holds more than a header can count is never written, as the start has said.
-        if (!info.too_many_qsos)
+        if (!info.too_many_qsos && log.h != info.h)
             header_error_box(work, band, core::store_header(def.fname, log.h));
     }
     return true;
@@ -85,10 +101,11 @@ void change_band(workspace& work, std::optional<std::size_t> band)
 {
     if (!band || band == work.actual_def)
         return;
-    // As at the start, no band is logged on whose file can't be opened. The active one stays, with its QSOs.
+    // The start's reader judges the file, so a band is logged on only if a start would log on it too. The
+    // active one stays, with its QSOs and its half-typed line.
     const auto& fname = work.contest.bands[*band].fname;
-    if (core::read_contest_info(fname).result == core::read_result::missing) {
-        dialogs::missing_file_box(fname);
+    if (const auto result = core::read_contest_info(fname).result; result != core::read_result::ok) {
+        dialogs::contest_file_box(fname, result);
         return;
     }
     disable_band(work.band());

@@ -22,7 +22,8 @@ void disable_band(core::definition& def);
 /// Whether there is another band, and no complete QSO would be left behind. Warns of the latter.
 bool may_change_band(const workspace& work);
 
-/// Does nothing for none or for the active band. A band whose file can't be opened is only said to be so.
+/// Does nothing for none or for the active band. A band whose file the start would not log on, because it
+/// can't be opened or is no contest file, is only said to be so.
 void change_band(workspace& work, std::optional<std::size_t> band);
 
 /// The next band that was found, up or down the list and round its ends.

@@ -1,3 +1,4 @@
+#include "core/log_format.h"
 #include "logger/logger_test.h"
 
 namespace logger {
@@ -56,11 +57,15 @@ TEST_F(bands, with_only_one_there_is_no_choice)
     EXPECT_EQ(screen.text(), before);
 }
 
-TEST_F(bands, one_whose_file_has_gone_is_said_and_the_active_band_stays)
+TEST_F(bands, one_whose_file_has_gone_or_is_damaged_is_said_and_the_active_band_stays)
 {
     install_log({{"DL1ABC", "JO62QM"}});
     install_log({{"G4XYZ", "IO91AA"}}, second_band);
     const auto second_log = files.read(second_band);
+    const auto overwrite = [this](const std::string& bytes) {
+        return [this, bytes](const std::string&) { files.write(second_band, bytes); };
+    };
+    constexpr auto no_contest_file = "\\LOGS\\TEST03.CNT is no contest file!";
     const std::pair<std::function<void(const std::string&)>, const char*> losses[] = {
         {[](const std::string& path) { std::filesystem::remove(path); }, "\\LOGS\\TEST03.CNT not found!"},
         {[](const std::string& path) {
@@ -68,6 +73,12 @@ TEST_F(bands, one_whose_file_has_gone_is_said_and_the_active_band_stays)
              std::filesystem::create_directory(path);
          },
          "\\LOGS\\TEST03.CNT cannot be read!"},
+        {overwrite(""), no_contest_file},
+        {overwrite("C"), no_contest_file},
+        {overwrite(second_log.substr(0, core::header_size - 1)), no_contest_file},
+        {overwrite("144 MHz = TEST01\r\n"), no_contest_file},
+        {overwrite("CNT2\x1A" + std::string(core::header_size - 6, '\xFF')), no_contest_file},
+        {overwrite("CNT1" + second_log.substr(4)), no_contest_file},
     };
     const std::vector<std::vector<key>> ways{
         {key::ctrl_down}, {key::ctrl_up}, {key::f6, key::up, key::enter}};
@@ -92,6 +103,32 @@ TEST_F(bands, one_whose_file_has_gone_is_said_and_the_active_band_stays)
     files.write(second_band, second_log);
     press(key::ctrl_down);
     EXPECT_THAT(listed(), ElementsAre("G4XYZ"));
+}
+
+TEST_F(bands, one_whose_header_disagrees_with_its_records_is_mended_as_a_start_would)
+{
+    install_log({{"DL1ABC", "JO62QM"}});
+    const std::vector<support::worked> stations{{"G4XYZ", "IO91AA"}, {"OE3XY", "JN88AA"}};
+    const auto log = support::sample_log(stations);
+    // A crash between record and header, and a header whose every number is as large as it can be.
+    const auto lagging = support::sample_log({stations.front()}).h;
+    auto largest = log.h;
+    largest.qso_cnt = largest.invalid = largest.ODX = largest.average = 0xFFFF;
+    largest.countries = largest.unknown_pref = largest.squares = 0xFF;
+    largest.points = 0xFFFF'FFFF;
+    for (const auto& stale : {lagging, largest}) {
+        start_logging();
+        files.write(second_band, core::log_bytes(stale, log.qsos));
+        press(key::ctrl_down);
+        EXPECT_THAT(listed(), ElementsAre("G4XYZ", "OE3XY"));
+        EXPECT_EQ(on_disk(second_band).h, log.h);
+        const auto switched = screen.text();
+
+        files.write(second_band, core::log_bytes(stale, log.qsos));
+        start_logging();
+        press(key::ctrl_down);
+        EXPECT_EQ(screen.text(), switched);
+    }
 }
 
 TEST_F(bands, one_whose_file_goes_away_loses_no_record)
