@@ -49,7 +49,8 @@ std::optional<contest> load_definitions(std::string_view dname);
 
 /// The logger's first pass over a band whose log holds only its countries: counts every record for its
 /// country and square without listing it, and repairs the header; that of a file beyond max_qsos in memory
-/// only. The band is found if it could be read.
+/// only. Without a prefix table, the header's counts of countries stand. The band is found if it could be
+/// read.
 [[nodiscard]] load_result count_band(definition& def, const progress& report = no_progress);
 
 /// The path of the current contest, from LASTCONT.QX; none if that is missing.

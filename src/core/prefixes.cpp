@@ -42,6 +42,13 @@ void take_key(country_keys& keys, std::string_view key, std::string_view value)
 
 } // namespace
 
+country_list country_list::without_table()
+{
+    country_list none;
+    none.has_table_ = false;
+    return none;
+}
+
 void country_list::add(countryinfo country)
 {
     for (const auto prefix : items_of(country.prefixes)) {
@@ -85,21 +92,29 @@ std::vector<std::string_view> items_of(std::string_view list)
 std::optional<country_list> load_prefixes()
 {
     error_log("load_prefixes()", "Called");
-    const auto text = platform::read_file(program_file("PREFIXES.QX"));
-    if (!text)
+    const auto text = platform::read_file(program_file(prefix_table));
+    // No text holds a NUL; a log or a program taken for the table does.
+    if (!text || text->find('\0') != std::string::npos)
         return std::nullopt;
 
     country_list countries;
     country_keys keys;
+    // Keys without their END. are the end of a table that was cut short.
+    bool open = false;
     line_reader lines(*text);
     while (const auto raw = lines.next(longest_line)) {
         const auto line = trim_right(trim_left(*raw));
         const auto equals = line.find('=');
-        if (upper(line) == "END.")
+        if (upper(line) == "END.") {
             countries.add(std::exchange(keys, {}).country);
-        else if (!line.starts_with(';') && equals != std::string_view::npos)
+            open = false;
+        } else if (!line.starts_with(';') && equals != std::string_view::npos) {
             take_key(keys, upper(trim_right(line.substr(0, equals))), trim_left(line.substr(equals + 1)));
+            open = true;
+        }
     }
+    if (open || countries.size() == 0)
+        return std::nullopt;
     return countries;
 }
 

@@ -73,7 +73,8 @@ header header_with(const band_log& log, const qso& contact)
     h.points += contact.points;
     update_ODX(h, contact);
     update_average(h);
-    count_country(h, log.countries.country_of(contact.call));
+    if (log.countries.has_table())
+        count_country(h, log.countries.country_of(contact.call));
     if (adds_square(log, contact))
         count_up(h.squares);
     return h;
@@ -109,6 +110,8 @@ void calc_squares(band_log& log)
 
 void calc_countries(band_log& log)
 {
+    if (!log.countries.has_table())
+        return;
     log.h.countries = log.h.unknown_pref = 0;
     for (auto& country : log.countries)
         country.points = country.worked = 0;

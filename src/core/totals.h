@@ -6,13 +6,15 @@
 
 namespace core {
 
-/// The header as it will be once the QSO is in the log. A dupe counts for its country and its square.
+/// The header as it will be once the QSO is in the log. A dupe counts for its country and its square;
+/// without a prefix table, for its square only.
 header header_with(const band_log& log, const qso& contact);
 
 /// Lists the QSO and counts it, so that the header becomes header_with().
 void append_qso(band_log& log, const qso& contact);
 
 // The recounts leave out the QSOs that do not score. They take `qso_cnt` and `invalid` as they are.
+// Without a prefix table, no count of countries is made: the header's stand.
 
 void find_ODX(band_log& log);
 void calc_squares(band_log& log);

@@ -8,6 +8,8 @@
 #include "platform/paths.h"
 #include "services/boxes.h"
 
+#include <utility>
+
 namespace dialogs {
 
 using namespace services;
@@ -39,7 +41,7 @@ core::country_list load_prefixes()
         return std::move(*countries);
     dprint(33, 8, menucol, "  not found!  ");
     platform::flush_screen();
-    return {};
+    return core::country_list::without_table();
 }
 
 progress_window reading_window(std::string_view bandname)
@@ -67,11 +69,15 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
 std::vector<bool> load_all_definitions(core::contest& current)
 {
     std::vector<bool> told(current.bands.size());
+    bool told_of_table = false;
     for (std::size_t band = 0; band < current.bands.size(); ++band) {
         auto& def = current.bands[band];
         if (!platform::file_exists(def.fname))
             continue;
         def.log.countries = load_prefixes();
+        // The logger goes on without countries, and the operator must know why before the first QSO.
+        if (!def.log.countries.has_table() && !std::exchange(told_of_table, true))
+            missing_file_box(core::program_file(core::prefix_table));
         // The window of reading closes with this statement, so that no box stands on it.
         const auto result = header_change(core::count_band(def, reading_window(def.band).callback()));
         change_error_box(def.fname, result);

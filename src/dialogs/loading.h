@@ -12,7 +12,7 @@
 
 namespace dialogs {
 
-/// The prefix table; empty if it is missing.
+/// The prefix table; one that stands for none if it can't be read.
 core::country_list load_prefixes();
 
 /// The window that shows a band being read.
@@ -30,7 +30,8 @@ void missing_file_box(std::string_view filename);
 void contest_file_box(std::string_view filename, core::read_result result);
 
 /// The logger's first pass: counts every band and marks those that are found. A box says why a band's header
-/// was left as it was, and the result tells, band by band, whether it has.
+/// was left as it was, and the result tells, band by band, whether it has. Another says, once, that the
+/// prefix table can't be read.
 std::vector<bool> load_all_definitions(core::contest& current);
 
 /// The "Error" box that says why a band's file was left as it was; none after success.

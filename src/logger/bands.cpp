@@ -1,5 +1,6 @@
 #include "logger/bands.h"
 
+#include "core/contest_file.h"
 #include "core/text.h"
 #include "core/totals.h"
 #include "dialogs/loading.h"
@@ -30,6 +31,10 @@ void count_as_at_start(core::band_log& log)
     core::load_counts counts;
     for (const auto& contact : log.qsos)
         core::make_stat(log, counts, contact);
+    if (!log.countries.has_table()) {
+        counts.countries = log.h.countries;
+        counts.pref_not_found = log.h.unknown_pref;
+    }
     core::take_counts(log.h, counts);
 }
 

@@ -1,6 +1,7 @@
 #include "core/callsign.h"
 #include "core/prefixes.h"
 #include "support/pc_test.h"
+#include "support/sample_log.h"
 
 namespace core {
 namespace {
@@ -49,13 +50,24 @@ TEST_F(prefixes, keys_are_collected_until_the_end_of_their_country)
     const auto countries =
         table("  ; NAME = Comment\r\n name = Deutschland  \r\nNAME=Second\r\nPREFIXES = dl da\r\n"
               "nonsense\r\nPREFIXES=DC\r\n end. \r\nEND.\r\n"
-              "NAME =\r\nNAME_ENG=\r\nNAME=Second\r\nNAME_ENG=Later\r\nEND.\r\nNAME = Unfinished\r\n");
+              "NAME =\r\nNAME_ENG=\r\nNAME=Second\r\nNAME_ENG=Later\r\nEND.\r\n; the end\r\nnot a key\r\n");
     ASSERT_EQ(countries.size(), 3);
     EXPECT_EQ(countries.begin()->name, "Deutschland");
     EXPECT_EQ(countries.begin()->name_eng, "");
     EXPECT_EQ(countries.begin()->prefixes, " DL DA DC ");
     const auto& unnamed = *std::next(countries.begin(), 2);
     EXPECT_EQ(unnamed.name + unnamed.name_eng, "") << "an empty first name is the name";
+}
+
+TEST_F(prefixes, a_file_that_is_no_table_is_none)
+{
+    const std::string table(support::few_prefixes);
+    for (const auto& text :
+         {std::string(), std::string("; no country yet\r\n"), table.substr(0, table.rfind("END.")),
+          table + "NAME = Unfinished\r\n", table.substr(0, 40) + '\0' + table.substr(40)}) {
+        files.write("PREFIXES.QX", text);
+        EXPECT_FALSE(load_prefixes()) << text;
+    }
 }
 
 TEST_F(prefixes, the_longest_prefix_wins_and_then_the_earlier_country)

@@ -124,6 +124,39 @@ TEST_F(saving, a_qso_that_cannot_be_written_stays_to_be_saved_again)
     sweep_disk(*this, support::outage::passing, {enter, [&] { type("\r"); }, check});
 }
 
+TEST_F(saving, without_the_prefix_table_a_qso_and_a_correction_leave_the_counts_of_countries_alone)
+{
+    const std::vector<support::worked> stations{{"DL1ABC", "JO62QM"}, {"QQ1ABC", "IO91AA"}};
+    install_log(stations);
+    const auto counted = on_disk().h;
+    const auto all = support::sample_log({stations[0], stations[1], {"OE3XY", "JN88AA"}});
+    files.remove("PREFIXES.QX");
+    launch();
+    dismiss("\\PREFIXES.QX not found!");
+    dismiss("Tarvolin v1.60");
+
+    log_qso("OE3XY 59001 JN88AA");
+    auto h = on_disk().h;
+    EXPECT_EQ(h.qso_cnt, 3);
+    EXPECT_EQ(std::pair(h.countries, h.unknown_pref), std::pair(counted.countries, counted.unknown_pref));
+
+    press(key::f9);
+    press(key::home);
+    press(key::del);
+    dismiss("Treat QSO as invalid again?");
+    press(key::esc);
+    h = on_disk().h;
+    EXPECT_EQ(h.invalid, 1);
+    EXPECT_EQ(std::pair(h.countries, h.unknown_pref), std::pair(counted.countries, counted.unknown_pref));
+    EXPECT_EQ(screen.at(48, 0, 10), "C: 1/SQ: 2");
+
+    // With the table back, the next start counts them over all records.
+    files.write("PREFIXES.QX", support::few_prefixes);
+    start_logging();
+    h = on_disk().h;
+    EXPECT_EQ(std::pair(h.countries, h.unknown_pref), std::pair(all.h.countries, all.h.unknown_pref));
+}
+
 TEST_F(saving, the_serial_number_grows_a_digit_and_gives_it_back)
 {
     install_log(support::many_stations(998));

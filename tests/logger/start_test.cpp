@@ -3,6 +3,8 @@
 #include "logger/settings.h"
 #include "platform/files.h"
 
+#include <filesystem>
+
 namespace logger {
 namespace {
 
@@ -172,6 +174,37 @@ TEST_F(start_up, says_once_that_a_band_it_would_mend_is_read_only)
         EXPECT_THAT(screen.row(6), StartsWith(core::format("%7u points", log.h.points)));
         EXPECT_EQ(listed().size(), 2);
         disk.mend();
+    }
+}
+
+TEST_F(start_up, without_its_prefix_table_says_why_and_leaves_every_header_as_it_is)
+{
+    install_log({{"DL1ABC", "JO62QM"}, {"G4XYZ", "IO91AA"}, {"QQ1ABC", "JN88AA"}});
+    install_log({{"OE3XY", "JN88AA"}}, second_band);
+    const auto first_log = files.read(first_band);
+    const auto second_log = files.read(second_band);
+    const std::string table(support::few_prefixes);
+    const auto write_table = [this](const std::string& text) {
+        return [this, text] { files.write("PREFIXES.QX", text); };
+    };
+    const std::pair<std::function<void()>, const char*> tables[] = {
+        {[] {}, "\\PREFIXES.QX not found!"},
+        {[this] { std::filesystem::create_directory(files.path("PREFIXES.QX")); },
+         "\\PREFIXES.QX cannot be read!"},
+        {write_table(""), "\\PREFIXES.QX cannot be read!"},
+        {write_table("; Countries to come\r\n"), "\\PREFIXES.QX cannot be read!"},
+        {write_table(table.substr(0, table.rfind("END."))), "\\PREFIXES.QX cannot be read!"},
+        {write_table(first_log), "\\PREFIXES.QX cannot be read!"},
+    };
+    for (const auto& [make, message] : tables) {
+        std::filesystem::remove_all(files.path("PREFIXES.QX"));
+        make();
+        launch();
+        dismiss(message);
+        dismiss("Tarvolin v1.60");
+        EXPECT_EQ(files.read(first_band), first_log) << message;
+        EXPECT_EQ(files.read(second_band), second_log) << message;
+        EXPECT_EQ(screen.at(48, 0, 10), "C: 2/SQ: 3");
     }
 }
 
