@@ -116,18 +116,32 @@ TEST_F(bands, one_whose_header_disagrees_with_its_records_is_mended_as_a_start_w
     largest.qso_cnt = largest.invalid = largest.ODX = largest.average = 0xFFFF;
     largest.countries = largest.unknown_pref = largest.squares = 0xFF;
     largest.points = 0xFFFF'FFFF;
-    for (const auto& stale : {lagging, largest}) {
+    const struct {
+        std::string file;
+        std::optional<core::header> mended;
+    } cases[] = {
+        {core::log_bytes(lagging, log.qsos), log.h},
+        {core::log_bytes(largest, log.qsos), log.h},
+        // Nothing but the identification makes sense, and a start takes it all the same.
+        {"CNT2\x1A" + std::string(core::header_size - 5 + 2 * core::record_size, '\xFF'), std::nullopt},
+    };
+    for (const auto& [file, mended] : cases) {
         start_logging();
-        files.write(second_band, core::log_bytes(stale, log.qsos));
+        files.write(second_band, file);
         press(key::ctrl_down);
-        EXPECT_THAT(listed(), ElementsAre("G4XYZ", "OE3XY"));
-        EXPECT_EQ(on_disk(second_band).h, log.h);
+        EXPECT_EQ(band(), "[1.3 GHz]");
         const auto switched = screen.text();
+        const auto written = files.read(second_band);
+        if (mended) {
+            EXPECT_THAT(listed(), ElementsAre("G4XYZ", "OE3XY"));
+            EXPECT_EQ(on_disk(second_band).h, *mended);
+        }
 
-        files.write(second_band, core::log_bytes(stale, log.qsos));
+        files.write(second_band, file);
         start_logging();
         press(key::ctrl_down);
         EXPECT_EQ(screen.text(), switched);
+        EXPECT_EQ(files.read(second_band), written);
     }
 }
 
