@@ -60,8 +60,10 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
         missing_file_box(filename);
         return std::nullopt;
     }
-    if (result == core::load_result::unreadable)
+    if (result == core::load_result::unreadable) {
         contest_file_box(filename, core::read_result::wrong_identification);
+        return std::nullopt;
+    }
     change_error_box(filename, header_change(result));
     return log;
 }

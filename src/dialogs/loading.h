@@ -18,8 +18,8 @@ core::country_list load_prefixes();
 /// The window that shows a band being read.
 services::progress_window reading_window(std::string_view bandname);
 
-/// A band for evaluation, with its QSOs, squares and countries. Empty, and said, if its file is no contest
-/// file; none, and said, if it can't be opened.
+/// A band for evaluation, with its QSOs, squares and countries. None, and said, if its file can't be opened
+/// or is no contest file.
 std::optional<core::band_log> open_contest_file(std::string_view filename, std::string_view bandname);
 
 /// The "Error" box for a file that can't be opened: not found, or there but not to be read.

@@ -42,7 +42,7 @@ core::contest open_contest(std::string_view defname);
 const core::definition* choose_band(const workspace& work);
 
 /// Loads the chosen band from its contest file, for as long as the result is kept. None, and said, if that
-/// file can't be opened: nothing is then to be shown or written of the band.
+/// file can't be opened or is no contest file: nothing is then to be shown or written of the band.
 std::optional<core::band_log> enable_band(const core::definition& act_def);
 
 /// The path with a root: one that has none lies under the program directory.

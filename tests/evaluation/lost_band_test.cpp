@@ -1,15 +1,40 @@
 #include "output_test.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace evaluation {
 namespace {
 
 class lost_band : public output_test {};
 
-TEST_F(lost_band, no_output_goes_on_after_its_file_is_said_to_be_gone)
+TEST_F(lost_band, no_output_goes_on_after_its_file_is_said_to_be_gone_or_no_contest_file)
 {
     // Kept, so that the label menu writes nothing of its own.
     files.write("PRINTER.QX", "180\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n890\r\n361\r\n0\r\n");
     const auto band_file = files.read("LOGS/TEST01.CNT");
+    const auto path = files.path("LOGS/TEST01.CNT");
+    const auto damage_to = [&](std::string bytes) {
+        return [&, bytes] { files.write("LOGS/TEST01.CNT", bytes); };
+    };
+    const struct {
+        std::function<void()> damage;
+        const char* said;
+        /// Whether the band is still listed when RESOLVA starts with its file so.
+        bool listed;
+    } damages[] = {
+        {[&] { files.remove("LOGS/TEST01.CNT"); }, "\\LOGS\\TEST01.CNT not found!", false},
+        {[&] {
+             files.remove("LOGS/TEST01.CNT");
+             std::filesystem::create_directory(path);
+         },
+         "\\LOGS\\TEST01.CNT cannot be read!", false},
+        {damage_to(""), "\\LOGS\\TEST01.CNT is no contest file!", true},
+        {damage_to("C"), "\\LOGS\\TEST01.CNT is no contest file!", true},
+        {damage_to(band_file.substr(0, 114)), "\\LOGS\\TEST01.CNT is no contest file!", true},
+        {damage_to("no contest file\r\n"), "\\LOGS\\TEST01.CNT is no contest file!", true},
+        {damage_to("CNT1" + band_file.substr(4)), "\\LOGS\\TEST01.CNT is no contest file!", true},
+    };
     const struct {
         const char* entry;
         /// Down so often in the menu that opens, then these keys, and the band is read.
@@ -19,7 +44,7 @@ TEST_F(lost_band, no_output_goes_on_after_its_file_is_said_to_be_gone)
         const char* next;
         /// The menu that is back after the box.
         const char* menu;
-    } cases[] = {
+    } outputs[] = {
         {"Print log...", 0, "", "Print summary sheet", "Load contest..."},
         {"Import/Export...", 0, "\r\r", " Delimiter ", "Load contest..."},
         {"Import/Export...", 1, "\r\r", " Delimiter ", "Load contest..."},
@@ -27,20 +52,30 @@ TEST_F(lost_band, no_output_goes_on_after_its_file_is_said_to_be_gone)
         {"Print QSL-labels...", 3, "\r\r", "Call:", "Print \"TNX QSL\"..."},
         {"Statistics...", 0, "", "Countries", "Load contest..."},
     };
-    for (const auto& [entry, downs, typed, next, menu] : cases) {
-        files.write("LOGS/TEST01.CNT", band_file);
-        start_resolva();
-        files.remove("LOGS/TEST01.CNT");
-        const auto before = files.snapshot();
-        choose(entry);
-        press(key::down, downs);
-        type(typed);
-        ASSERT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST01.CNT not found!")) << entry;
-        type("\r");
-        EXPECT_THAT(screen.text(), Not(HasSubstr(next))) << entry;
-        EXPECT_THAT(screen.text(), HasSubstr(menu)) << entry;
-        EXPECT_EQ(selected_entry(), entry);
-        EXPECT_EQ(files.snapshot(), before) << entry;
+    for (const auto& [damage, said, listed] : damages) {
+        for (const bool before_start : {false, true}) {
+            if (before_start && !listed)
+                continue;
+            for (const auto& [entry, downs, typed, next, menu] : outputs) {
+                std::filesystem::remove(path);
+                files.write("LOGS/TEST01.CNT", band_file);
+                if (before_start)
+                    damage();
+                start_resolva();
+                if (!before_start)
+                    damage();
+                const auto before = files.snapshot();
+                choose(entry);
+                press(key::down, downs);
+                type(typed);
+                ASSERT_THAT(screen.row(8), HasSubstr(said)) << entry;
+                type("\r");
+                EXPECT_THAT(screen.text(), Not(HasSubstr(next))) << entry << ' ' << said;
+                EXPECT_THAT(screen.text(), HasSubstr(menu)) << entry << ' ' << said;
+                EXPECT_EQ(selected_entry(), entry);
+                EXPECT_EQ(files.snapshot(), before) << entry << ' ' << said;
+            }
+        }
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(statistics_menu, says_once_a_run_that_the_map_cache_cannot_be_written)
     EXPECT_FALSE(files.exists("EU_MAP.FST"));
 }
 
-TEST_F(statistics_menu, an_empty_log_has_none_but_a_damaged_one_has)
+TEST_F(statistics_menu, an_empty_log_has_none_and_a_damaged_one_is_said)
 {
     install_contest({});
     start_resolva();
@@ -104,7 +104,8 @@ TEST_F(statistics_menu, an_empty_log_has_none_but_a_damaged_one_has)
     type("\r");
     EXPECT_THAT(screen.text(), HasSubstr("is no contest file!"));
     type("\r");
-    EXPECT_EQ(screen.at(52, 8, 9), "Countries");
+    EXPECT_THAT(screen.text(), Not(HasSubstr("Countries")));
+    EXPECT_EQ(selected_entry(), "Statistics...");
 }
 
 TEST_F(statistics_menu, a_band_file_that_went_away_while_listed_is_named_for_what_befell_it)
