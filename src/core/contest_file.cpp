@@ -64,6 +64,29 @@ change_result store(platform::file& file, const header& h, std::size_t offset = 
     return change_result::failed;
 }
 
+/// Lists every record that has a number, and counts it; the header is that of the file.
+contest_info list_records(std::string_view filename, band_log& log, load_counts& counts,
+                          const progress& report = no_progress)
+{
+    const auto take = [&](const qso& contact) {
+        if (contact.nr == 0)
+            return;
+        log.add_qso(contact);
+        make_stat(log, counts, contact);
+    };
+    const auto info = read_records(filename, take, report);
+    log.h = info.h;
+    return info;
+}
+
+/// What the logger's start would make of a header that lags its records after a crash, counts more than a
+/// cut file holds, or can't count them all. The file keeps its header: only a logger writes the totals.
+void count_as_at_start(band_log& log, const load_counts& counts)
+{
+    take_counts(log.h, counts);
+    restore_header(log);
+}
+
 /// Makes the change in one turn.
 change_result update(std::string_view filename, const std::function<change_result(platform::file&)>& change)
 {
@@ -111,26 +134,41 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
     error_log("open_contest_file()", "Reading contest header...");
     error_log("open_contest_file()", "Start reading %s", cp437(filename).c_str());
     load_counts counts;
-    const auto take = [&](const qso& contact) {
-        if (contact.nr == 0)
-            return;
-        log.add_qso(contact);
-        make_stat(log, counts, contact);
-    };
-    const auto info = read_records(filename, take, report);
-    log.h = info.h;
+    const auto info = list_records(filename, log, counts, report);
     if (info.result != read_result::ok) {
         error_log("open_contest_file()", "Invalid header");
         return info.result == read_result::missing ? load_result::missing : load_result::unreadable;
     }
     if (info.too_many_qsos) {
-        // The header can't count what the file holds, and the file is never changed: the header in memory
-        // counts what is listed.
-        take_counts(log.h, counts);
-        restore_header(log);
+        // The header can't count what the file holds, and the file is never changed.
+        count_as_at_start(log, counts);
         return load_result::too_many_qsos;
     }
-    return repair_header(filename, log.h, counts);
+    const auto result = repair_header(filename, log.h, counts);
+    if (!header_matches_qsos(log))
+        count_as_at_start(log, counts);
+    return result;
+}
+
+contest_info read_shown_info(std::string_view filename)
+{
+    // Only a header that is not to be trusted is worth the listing and counting of a load.
+    std::size_t listed = 0;
+    std::uint32_t points = 0;
+    const auto info = read_records(filename, [&](const qso& contact) {
+        if (contact.nr != 0) {
+            ++listed;
+            points += contact.points;
+        }
+    });
+    if (info.result != read_result::ok || (!info.too_many_qsos && header_matches(info.h, listed, points)))
+        return info;
+    band_log log{.countries = load_prefixes().value_or(country_list())};
+    load_counts counts;
+    if (list_records(filename, log, counts).result != read_result::ok)
+        return info;
+    count_as_at_start(log, counts);
+    return {read_result::ok, log.h, info.too_many_qsos};
 }
 
 void take_counts(header& h, const load_counts& counts)

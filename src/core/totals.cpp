@@ -140,9 +140,14 @@ void recount(band_log& log)
     calc_countries(log);
 }
 
+bool header_matches(const header& h, std::size_t qsos, std::uint32_t points)
+{
+    return h.qso_cnt == qsos && h.points == points;
+}
+
 bool header_matches_qsos(const band_log& log)
 {
-    return log.h.qso_cnt == log.qsos.size() && log.h.points == sum_of(log.qsos, &qso::points);
+    return header_matches(log.h, log.qsos.size(), sum_of(log.qsos, &qso::points));
 }
 
 bool header_matches_squares(const band_log& log)

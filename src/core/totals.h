@@ -24,6 +24,9 @@ void calc_points(band_log& log);
 /// Counts the QSOs and runs all four recounts.
 void recount(band_log& log);
 
+/// Whether the header has this count of QSOs and these points.
+bool header_matches(const header& h, std::size_t qsos, std::uint32_t points);
+
 /// Whether the header has the count and the points of the listed QSOs.
 bool header_matches_qsos(const band_log& log);
 

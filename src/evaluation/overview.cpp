@@ -1,5 +1,6 @@
 #include "evaluation/overview.h"
 
+#include "core/contest_file.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "services/boxes.h"
@@ -41,7 +42,7 @@ void show_band(const core::definition& def, int x, int y)
         return;
     }
     // Wide totals, from a big band or a damaged header, shorten their unit and keep the columns.
-    const auto h = core::read_contest_info(def.fname).h;
+    const auto h = core::read_shown_info(def.fname).h;
     dprint(x + 11, y, textcol,
            core::with_unit(core::format("%6ld", long{h.points}), {" points,", " pts,", " pt,"}, 14));
     dprint(

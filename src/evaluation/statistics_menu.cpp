@@ -1,5 +1,6 @@
 #include "evaluation/statistics_menu.h"
 
+#include "core/contest_file.h"
 #include "evaluation/report.h"
 #include "maps/charts.h"
 #include "maps/prediction_screens.h"
@@ -18,7 +19,7 @@ constexpr rect qso_maps_area{38, 10, 55, 13};
 
 bool is_empty_log(const core::definition& band)
 {
-    const auto info = core::read_contest_info(band.fname);
+    const auto info = core::read_shown_info(band.fname);
     return info.result == core::read_result::ok && info.h.qso_cnt == 0;
 }
 

@@ -1,3 +1,4 @@
+#include "core/contest_file.h"
 #include "core/log_format.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -115,7 +116,8 @@ bool confirm_log(const std::string& path)
         return false;
     }
     core::byte_reader file(*contents);
-    const auto h = core::load_header(file);
+    file.take(core::header_size);
+    const auto h = core::read_shown_info(path).h;
     print(" %s enthält %u QSOs.\n\n", printable(path).c_str(), unsigned{h.qso_cnt});
 
     const auto list = choose_qsos(file, h.qso_cnt);

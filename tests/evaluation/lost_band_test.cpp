@@ -14,7 +14,7 @@ TEST_F(lost_band, no_output_goes_on_after_its_file_is_said_to_be_gone_or_no_cont
     files.write("PRINTER.QX", "180\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n890\r\n361\r\n0\r\n");
     const auto band_file = files.read("LOGS/TEST01.CNT");
     const auto path = files.path("LOGS/TEST01.CNT");
-    const auto damage_to = [&](std::string bytes) {
+    const auto damage_to = [&](const std::string& bytes) {
         return [&, bytes] { files.write("LOGS/TEST01.CNT", bytes); };
     };
     const struct {

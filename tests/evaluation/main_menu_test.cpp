@@ -95,25 +95,29 @@ TEST_F(main_menu, bands_that_find_no_row_are_counted_on_the_last_one)
 
 TEST_F(main_menu, wide_totals_and_a_long_call_keep_their_columns)
 {
+    // The QSOs are there, so the header is believed.
+    const std::vector<core::qso> full(65535, {.nr = 1, .points = 65535});
+    std::vector<core::qso> big(10000, {.nr = 1, .points = 123});
+    big.front().points += 4567;
     files.write("LOGS/TEST.DES", "144 MHz = TEST01\n432 MHz = TEST02\n");
     files.write("LOGS/TEST01.CNT", core::log_bytes({.owncall = "SV9/DL0TST/AM",
                                                     .ownloc = "JO31AB",
                                                     .qso_cnt = 65535,
                                                     .countries = 255,
                                                     .squares = 255,
-                                                    .points = 4294967295},
-                                                   {}));
+                                                    .points = 4294836225},
+                                                   full));
     files.write("LOGS/TEST02.CNT", core::log_bytes({.owncall = "DL0TST",
                                                     .ownloc = "JO31AB",
                                                     .qso_cnt = 10000,
                                                     .countries = 1,
                                                     .squares = 1,
                                                     .points = 1234567},
-                                                   {}));
+                                                   big));
     files.write("LASTCONT.QX", "\\LOGS\\TEST.DES");
     start_resolva();
     EXPECT_EQ(screen.row(22),
-              " 144 MHz : 4294967295 pt,65535 QSO, 255 Cnts.,255 Squares (SV9/DL0TST/AM JO31AB)");
+              " 144 MHz : 4294836225 pt,65535 QSO, 255 Cnts.,255 Squares (SV9/DL0TST/AM JO31AB)");
     EXPECT_EQ(screen.row(23), " 432 MHz :   1234567 pts,10000 QSO,  1 Cnt.,    1 Square   (DL0TST JO31AB)");
 }
 

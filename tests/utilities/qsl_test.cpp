@@ -1,3 +1,4 @@
+#include "core/log_format.h"
 #include "utility_test.h"
 
 #include <regex>
@@ -82,6 +83,31 @@ TEST_F(confirming, the_list_holds_every_record_whatever_the_header_counts)
     files.write("BIG.CNT", log_of({}) + log.substr(115));
     answer("big", "\n\n\nJ");
     EXPECT_THAT(said, HasSubstr(" 3300 QSOs entsprachen"));
+}
+
+TEST_F(confirming, the_count_is_that_of_the_records_whatever_the_header_counts)
+{
+    const std::vector<support::worked> stations{
+        {"G4XY", "IO91WM"}, {"DL1ABC/P", "JO62QM"}, {"OE/DL1ABD", "JN78AB"}};
+    const auto file_of = [&](std::size_t counted, std::size_t held) {
+        return core::log_bytes(support::sample_log({stations.begin(), stations.begin() + counted}).h,
+                               support::sample_log({stations.begin(), stations.begin() + held}).qsos);
+    };
+    const struct {
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {file_of(0, 3), " LAG.CNT enthält 3 QSOs."},
+        {file_of(1, 3), " LAG.CNT enthält 3 QSOs."},
+        {file_of(3, 2), " LAG.CNT enthält 2 QSOs."},
+        {support::foreign_overfull_file_of(support::sample_log(stations)), " LAG.CNT enthält 65535 QSOs."},
+    };
+    for (const auto& [bytes, count] : cases) {
+        files.write("LAG.CNT", bytes);
+        answer("lag", "\n\n\nJ\n");
+        EXPECT_THAT(said, HasSubstr(count));
+        EXPECT_EQ(files.read("LAG.CNT"), bytes);
+    }
 }
 
 TEST_F(confirming, a_date_that_cannot_be_is_asked_for_again)
