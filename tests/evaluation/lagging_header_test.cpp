@@ -19,8 +19,13 @@ protected:
         return core::log_bytes(header, records);
     }
 
-    /// The overview's row of the band, and the country statistics.
-    std::pair<std::string, std::string> shown()
+    struct shown_band {
+        std::string overview_row;
+        std::string countries;
+        std::string printed_log;
+    };
+
+    shown_band shown()
     {
         start_resolva();
         const auto overview = screen.row(23);
@@ -28,7 +33,13 @@ protected:
         type("\r");
         const auto countries = screen.text();
         stop();
-        return {overview, countries};
+
+        start_resolva();
+        choose("Print log...");
+        press(key::down);
+        type("\r\rentry\r");
+        stop();
+        return {overview, countries, files.read("LOGS/ENTRY.ASC")};
     }
 };
 
@@ -41,13 +52,15 @@ TEST_F(lagging_header, shows_the_totals_of_the_records_and_keeps_its_count)
     for (const auto [counted, held] : cases) {
         install_contest({stations.begin(), stations.begin() + held});
         const auto sound = shown();
-        ASSERT_THAT(sound.second, HasSubstr("country statistics")) << held;
+        ASSERT_THAT(sound.countries, HasSubstr("country statistics")) << held;
+        ASSERT_THAT(sound.printed_log, HasSubstr("final score")) << held;
 
         const auto lagging = file_of(counted, held);
         files.write("LOGS/TEST01.CNT", lagging);
-        const auto [overview, countries] = shown();
-        EXPECT_EQ(overview, sound.first) << counted << " over " << held;
-        EXPECT_EQ(countries, sound.second) << counted << " over " << held;
+        const auto [overview, countries, printed_log] = shown();
+        EXPECT_EQ(overview, sound.overview_row) << counted << " over " << held;
+        EXPECT_EQ(countries, sound.countries) << counted << " over " << held;
+        EXPECT_EQ(printed_log, sound.printed_log) << counted << " over " << held;
         const auto after = support::log_in(files.read("LOGS/TEST01.CNT"));
         EXPECT_EQ(after.h.qso_cnt, counted);
         EXPECT_EQ(after.h.points, support::log_in(lagging).h.points);
