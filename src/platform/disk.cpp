@@ -9,6 +9,11 @@
 
 namespace platform {
 
+int disk_drive::open_to_read(const std::string& path, int flags)
+{
+    return ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOCTTY);
+}
+
 int disk_drive::open(const std::string& path, int flags)
 {
     return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);

@@ -6,11 +6,14 @@
 
 namespace platform {
 
-/// Every call that changes the disk. The tests override them to make any one fail.
-/// Paths are the host's; files.h is what the programs use.
+/// Every call that changes the disk, and the opening of a file to read it. The tests override them to make
+/// any one fail. Paths are the host's; files.h is what the programs use.
 class disk_drive {
 public:
     virtual ~disk_drive() = default;
+
+    /// Opens for reading alone with the flags of open(2). A descriptor, or -1.
+    virtual int open_to_read(const std::string& path, int flags);
 
     /// Opens for writing with the flags of open(2). A descriptor, or -1.
     virtual int open(const std::string& path, int flags);

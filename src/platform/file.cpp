@@ -18,7 +18,7 @@ namespace platform {
 
 std::optional<file> file::open_for_reading(std::string_view path)
 {
-    return adopt(::open(host_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    return adopt(pc().disk->open_to_read(host_path(path), O_NONBLOCK));
 }
 
 std::optional<file> file::open_for_update(std::string_view path)

@@ -121,6 +121,12 @@ bool path_exists(std::string_view path)
     return fs::exists(host_path(path), error);
 }
 
+bool name_exists(std::string_view path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(host_path(path), error));
+}
+
 bool is_directory(std::string_view path)
 {
     std::error_code error;

@@ -40,6 +40,8 @@ std::string host_path(std::string_view path);
 
 /// Whether there is anything at all: a file, a directory or another kind.
 bool path_exists(std::string_view path);
+/// The same, but a link counts even when it leads nowhere.
+bool name_exists(std::string_view path);
 bool is_directory(std::string_view path);
 [[nodiscard]] bool change_directory(std::string_view path);
 [[nodiscard]] bool make_directory(std::string_view path);

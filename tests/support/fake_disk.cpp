@@ -1,5 +1,8 @@
 #include "support/fake_disk.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <filesystem>
 
 namespace support {
@@ -22,11 +25,24 @@ void fake_disk::fail_from(call kind, int skipped)
 void fake_disk::mend()
 {
     failing_.reset();
+    unreadable_.clear();
 }
 
 void fake_disk::confine_to(const std::string& directory)
 {
     confines_ = fs::canonical(directory) / "";
+}
+
+void fake_disk::forbid_reading(const std::string& path)
+{
+    unreadable_.push_back(fs::weakly_canonical(fs::current_path() / path));
+}
+
+bool fake_disk::may_read(const std::string& path) const
+{
+    std::error_code error;
+    const auto real = fs::weakly_canonical(fs::current_path() / path.c_str(), error);
+    return error || std::ranges::find(unreadable_, real.string()) == unreadable_.end();
 }
 
 bool fake_disk::may_change(const std::string& path) const
@@ -47,12 +63,19 @@ bool fake_disk::fails(made_call made)
         return false;
     has_failed_ = true;
     if (!lasting_)
-        mend();
+        failing_.reset();
     return true;
+}
+
+int fake_disk::open_to_read(const std::string& path, int flags)
+{
+    return may_read(path) ? disk_drive::open_to_read(path, flags) : -1;
 }
 
 int fake_disk::open(const std::string& path, int flags)
 {
+    if (!may_read(path) && (flags & O_ACCMODE) != O_WRONLY)
+        return -1;
     return fails({call::open}) || !may_change(path) ? -1 : disk_drive::open(path, flags);
 }
 

@@ -31,10 +31,15 @@ public:
     void fail_once(call kind, int skipped = 0);
     /// Makes all of that kind fail from the same point on. With `any` that is a power cut.
     void fail_from(call kind, int skipped = 0);
+    /// Ends the failures, and forbidden reading too.
     void mend();
 
     /// From now on nothing outside the directory can be written, created or removed.
     void confine_to(const std::string& directory);
+
+    /// From now on the file can't be opened, to read it or to change it, as though the program had no right
+    /// to read it. Not a call of its own: a power cut leaves reading alone.
+    void forbid_reading(const std::string& path);
 
     /// Whether the failure asked for has happened.
     bool has_failed() const { return has_failed_; }
@@ -45,6 +50,7 @@ public:
     const std::vector<made_call>& calls() const { return calls_; }
     void forget_calls() { calls_.clear(); }
 
+    int open_to_read(const std::string& path, int flags) override;
     int open(const std::string& path, int flags) override;
     bool write(int descriptor, std::int64_t offset, std::string_view bytes) override;
     bool truncate(int descriptor, std::uint64_t size) override;
@@ -58,9 +64,12 @@ private:
     /// Records the call, and tells whether it is to fail.
     bool fails(made_call made);
     bool may_change(const std::string& path) const;
+    bool may_read(const std::string& path) const;
 
     /// A real path that ends in '/', or empty.
     std::string confines_;
+    /// Real paths.
+    std::vector<std::string> unreadable_;
     std::optional<call> failing_;
     int skipped_ = 0;
     bool lasting_ = false;
