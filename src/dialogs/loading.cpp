@@ -114,8 +114,10 @@ void change_error_box(std::string_view filename, core::change_result result)
 
 void missing_file_box(std::string_view filename)
 {
-    ok_box("Error", core::format(platform::path_exists(filename) ? "%s cannot be read!" : "%s not found!",
-                                 core::shown_path(filename).c_str()));
+    if (platform::path_exists(filename))
+        read_error_box(filename);
+    else
+        ok_box("Error", core::format("%s not found!", core::shown_path(filename).c_str()));
 }
 
 void contest_file_box(std::string_view filename, core::read_result result)

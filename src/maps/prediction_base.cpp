@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/tallies.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 
@@ -42,17 +43,32 @@ std::string prediction_base_path()
     return core::program_file("STNDATA.QX");
 }
 
-std::optional<prediction_base> read_prediction_base()
+loaded_base load_prediction_base()
 {
-    const auto contents = platform::read_file(prediction_base_path());
-    if (!contents || contents->size() != file_size)
-        return std::nullopt;
+    const auto path = prediction_base_path();
+    const auto opened = platform::file::open_for_reading(path);
+    if (!opened)
+        return {platform::name_exists(path) ? base_result::unreadable : base_result::missing};
+    // Every value of every field is a possible one, so only the size can tell a damaged base.
+    if (opened->size() != file_size)
+        return {base_result::damaged};
+    const auto contents = opened->read(0, file_size);
+    if (!contents)
+        return {base_result::unreadable};
+    if (contents->size() != file_size)
+        return {base_result::damaged};
 
     core::byte_reader file(*contents);
     prediction_base base{.pred_cnt = file.u16()};
     for (auto* curve : {&base.point_data, &base.qso_data})
         std::ranges::generate(*curve, [&] { return file.u16(); });
-    return base;
+    return {base_result::ok, base};
+}
+
+std::optional<prediction_base> read_prediction_base()
+{
+    auto loaded = load_prediction_base();
+    return loaded.result == base_result::ok ? std::optional(loaded.base) : std::nullopt;
 }
 
 bool write_prediction_base(const prediction_base& base)

@@ -32,7 +32,26 @@ struct prediction_base {
 
 std::string prediction_base_path();
 
-/// None if the file is missing or damaged.
+enum class base_result {
+    ok,
+    /// Nothing has the name, not even a link.
+    missing,
+    /// Something has it, but it can't be read: a file the program may not read, a directory, a link that
+    /// leads nowhere, a failing disk. The base may well be sound.
+    unreadable,
+    /// It was read, and is no base.
+    damaged,
+};
+
+struct loaded_base {
+    base_result result = base_result::missing;
+    /// Empty unless the result is ok.
+    prediction_base base;
+};
+
+loaded_base load_prediction_base();
+
+/// None unless load_prediction_base() succeeds.
 std::optional<prediction_base> read_prediction_base();
 
 /// Replaces the file, whole or not at all.

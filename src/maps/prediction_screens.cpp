@@ -5,7 +5,6 @@
 #include "maps/drawing.h"
 #include "maps/graph_mode.h"
 #include "maps/prediction_base.h"
-#include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
 
@@ -16,10 +15,13 @@ using core::half_hour_slots;
 
 namespace {
 
-/// Whether there is such a file, readable or not.
-bool base_is_there()
+/// Says why there is no base to be had, if there is a file.
+void report(base_result result)
 {
-    return !platform::find_files(prediction_base_path()).empty();
+    if (result == base_result::unreadable)
+        read_error_box(prediction_base_path());
+    if (result == base_result::damaged)
+        damaged_file_box(prediction_base_path());
 }
 
 struct curve_colors {
@@ -116,13 +118,13 @@ void add_stn_data(const core::band_log& log)
         ok_box("Error", "A contest without points cannot be added!");
         return;
     }
-    auto base = base_is_there() ? read_prediction_base() : prediction_base{};
-    if (!base) {
-        damaged_file_box(prediction_base_path());
+    auto [result, base] = load_prediction_base();
+    if (result != base_result::ok && result != base_result::missing) {
+        report(result);
         return;
     }
-    base->add(log);
-    if (write_prediction_base(*base))
+    base.add(log);
+    if (write_prediction_base(base))
         ok_box("Hint", "The contest has been added to the base of prediction!");
     else
         write_error_box(prediction_base_path());
@@ -132,12 +134,13 @@ void disp_stn_data()
 {
     if (!has_graphics())
         return;
-    if (const auto base = read_prediction_base())
-        show_picture([&](canvas& picture) { paint_chart(picture, *base); });
-    else if (base_is_there())
-        damaged_file_box(prediction_base_path());
-    else
+    const auto loaded = load_prediction_base();
+    if (loaded.result == base_result::ok)
+        show_picture([&](canvas& picture) { paint_chart(picture, loaded.base); });
+    else if (loaded.result == base_result::missing)
         ok_box("Error", "There were no contest-infos gathered up to now!");
+    else
+        report(loaded.result);
 }
 
 } // namespace maps

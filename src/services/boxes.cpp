@@ -91,6 +91,11 @@ void write_error_box(std::string_view path)
     ok_box("Error", core::format("%s cannot be written!", core::shown_path(path).c_str()));
 }
 
+void read_error_box(std::string_view path)
+{
+    ok_box("Error", core::format("%s cannot be read!", core::shown_path(path).c_str()));
+}
+
 void damaged_file_box(std::string_view path)
 {
     ok_box("Error", core::format("%s is damaged!", core::shown_path(path).c_str()));

@@ -3,6 +3,9 @@
 #include "maps/prediction_screens.h"
 #include "support/disk_sweep.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace maps {
 namespace {
 
@@ -102,6 +105,48 @@ TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)
         EXPECT_EQ(files.read("STNDATA.QX"), damaged);
         start(disp_stn_data);
         EXPECT_THAT(screen.text(), HasSubstr("\\STNDATA.QX is damaged!"));
+    }
+}
+
+TEST_F(prediction, a_base_that_cannot_be_read_is_not_called_damaged_and_is_left_as_it_is)
+{
+    namespace fs = std::filesystem;
+    add(contest);
+    const auto good = files.read("STNDATA.QX");
+    const auto path = files.path("STNDATA.QX");
+    const auto state = [&] {
+        if (fs::is_symlink(path))
+            return "link to " + fs::read_symlink(path).string();
+        return fs::is_directory(path) ? "directory" : files.read("STNDATA.QX");
+    };
+
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] {
+             files.write("STNDATA.QX", good);
+             disk.forbid_reading(path);
+         },
+         "\\STNDATA.QX cannot be read!"},
+        {[&] { fs::create_directory(path); }, "\\STNDATA.QX cannot be read!"},
+        {[&] { fs::create_symlink("GONE.QX", path); }, "\\STNDATA.QX cannot be read!"},
+        {[&] {
+             fs::create_directories(files.path("OLD"));
+             fs::create_symlink("OLD", path);
+         },
+         "\\STNDATA.QX cannot be read!"},
+        {[&] { files.write("STNDATA.QX", "Prediction base\r\n"); }, "\\STNDATA.QX is damaged!"},
+    };
+    for (const auto& [make, message] : cases) {
+        fs::remove_all(path);
+        disk.mend();
+        make();
+        const auto before = state();
+        EXPECT_THAT(add(contest), HasSubstr(message)) << before;
+        EXPECT_EQ(state(), before);
+        start(disp_stn_data);
+        EXPECT_THAT(screen.text(), HasSubstr(message)) << before;
+        type("\r");
+        EXPECT_FALSE(running());
+        EXPECT_EQ(state(), before);
     }
 }
 
