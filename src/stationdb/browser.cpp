@@ -106,7 +106,10 @@ private:
             return;
 
         // The record first: an entry that outlives it does no harm, and can be deleted again.
-        if (!stations_.del_record(entry->pos)) {
+        switch (stations_.del_record(entry->pos)) {
+        case table_change::done: break;
+        case table_change::station_changed: changed_table_box(setup_.german); return;
+        case table_change::not_written:
             write_error_box(core::program_file(core::station_table_name), setup_.german);
             return;
         }

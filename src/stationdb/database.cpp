@@ -84,17 +84,34 @@ bool database::each_station(const std::function<bool(const core::callinfo&)>& vi
     return true;
 }
 
-bool database::del_record(std::uint32_t pos)
+bool database::still_holds(const platform::file& table, std::uint32_t pos) const
 {
-    auto file = platform::file::open_for_update(core::program_file(core::station_table_name));
-    if (!file)
-        return false;
+    const auto part_of_file = [&](std::uint32_t offset, std::size_t size) {
+        return table.read(offset, size) == std::string_view(table_).substr(offset, size);
+    };
+    return pos + station_record_size <= table_.size() && part_of_file(0, station_header_size) &&
+           part_of_file(pos, station_record_size);
+}
+
+table_change database::del_record(std::uint32_t pos)
+{
+    // Another program may have replaced or changed the file since: a flag written by the old positions could
+    // delete another station, or grow a shorter file.
+    const auto path = core::program_file(core::station_table_name);
+    auto file = platform::file::open_for_update(path);
+    if (!file) {
+        const auto readable = platform::file::open_for_reading(path);
+        return readable && still_holds(*readable, pos) ? table_change::not_written
+                                                       : table_change::station_changed;
+    }
+    if (!still_holds(*file, pos))
+        return table_change::station_changed;
     if (!write_flag(*file, pos, core::record_deleted)) {
         write_flag(*file, pos, table_[pos]);
-        return false;
+        return table_change::not_written;
     }
     table_[pos] = core::record_deleted;
-    return true;
+    return table_change::done;
 }
 
 void write_error_box(std::string_view path, bool german)
@@ -103,6 +120,12 @@ void write_error_box(std::string_view path, bool german)
         refuse(path, "kann nicht geschrieben werden!");
     else
         services::write_error_box(path);
+}
+
+void changed_table_box(bool german)
+{
+    refuse(core::program_file(core::station_table_name),
+           german ? "wurde verändert! Bitte neu öffnen." : "has changed! Please open it again.");
 }
 
 } // namespace stationdb

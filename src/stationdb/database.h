@@ -7,6 +7,13 @@
 
 namespace stationdb {
 
+enum class table_change {
+    done,
+    /// The file no longer holds the record as it was read, or can't be read at all; nothing was written.
+    station_changed,
+    not_written,
+};
+
 /// The open station table with its info texts. One program has it at a time: a second one would go on with
 /// files and indexes that the first has replaced.
 class database {
@@ -24,10 +31,14 @@ public:
     bool each_station(const std::function<bool(const core::callinfo&)>& visit) const;
 
     /// Marks the record as deleted, on the disk. station_of() must have found it.
-    [[nodiscard]] bool del_record(std::uint32_t pos);
+    [[nodiscard]] table_change del_record(std::uint32_t pos);
 
 private:
     database(platform::file_claim claim, core::db_header head, std::string table, std::string info_file);
+
+    /// Whether the file has the header and the record at `pos` byte for byte as they were read at the
+    /// opening.
+    bool still_holds(const platform::file& table, std::uint32_t pos) const;
 
     platform::file_claim claim_;
     core::db_header head_;
@@ -37,5 +48,8 @@ private:
 
 /// The "Error" box for a file that could not be written.
 void write_error_box(std::string_view path, bool german);
+
+/// The "Error" box for a table that has changed since the database was opened.
+void changed_table_box(bool german);
 
 } // namespace stationdb

@@ -5,6 +5,9 @@
 #include "stationdb/browser.h"
 #include "support/disk_sweep.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace stationdb {
 namespace {
 
@@ -296,6 +299,80 @@ TEST_F(browsing, an_entry_that_misses_its_record_shows_and_deletes_nothing)
         delete_selected();
         EXPECT_THAT(screen.row(8), HasSubstr("Please reorganize!"));
         EXPECT_EQ(all_five_files(), before);
+    }
+}
+
+TEST_F(browsing, a_table_changed_behind_its_back_is_said_and_nothing_is_written)
+{
+    namespace fs = std::filesystem;
+    const auto table = files.path("STATIONS.DBF");
+    const auto stations = german_stations(12);
+    const auto reversed = [](std::vector<core::callinfo> records) {
+        std::ranges::reverse(records);
+        return records;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"other order", [&] { store(reversed(stations)); }},
+        {"cut short",
+         [&] { files.write("STATIONS.DBF", files.read("STATIONS.DBF").substr(0, 257 + 10 * 83)); }},
+        {"only the header", [&] { files.write("STATIONS.DBF", files.read("STATIONS.DBF").substr(0, 257)); }},
+        {"emptied", [&] { files.write("STATIONS.DBF", ""); }},
+        {"a directory",
+         [&] {
+             fs::remove(table);
+             fs::create_directory(table);
+         }},
+        {"missing", [&] { fs::remove(table); }},
+        {"unreadable",
+         [&] {
+             store(stations);
+             disk.forbid_reading(table);
+         }},
+        {"no station database", [&] { files.write("STATIONS.DBF", std::string(2000, '\x03')); }},
+        {"its header changed",
+         [&] { files.write("STATIONS.DBF", files.read("STATIONS.DBF").replace(1, 3, "ABC")); }},
+        {"grown behind it", [&] { store(german_stations(14)); }},
+        {"grown with other records", [&] { store(reversed(german_stations(20))); }},
+        {"the call changed",
+         [&] {
+             auto changed = stations;
+             changed.back().call = "DL9BNC";
+             store(changed);
+         }},
+    };
+    const auto database_files = [&] {
+        std::vector<std::string> state;
+        for (const char* name :
+             {"STATIONS.DBF", "STATIONS.NFO", "STATIONS.DEX", "MULTIS.DEX", "LOCATORS.DEX"})
+            state.push_back(fs::is_directory(files.path(name)) ? "directory"
+                            : files.exists(name)               ? files.read(name)
+                                                               : "missing");
+        return state;
+    };
+
+    for (const bool german : {false, true}) {
+        setup.german = german;
+        for (const auto& [change, make] : changes) {
+            stop();
+            disk.mend();
+            fs::remove_all(table);
+            store_indexed(stations);
+            browse();
+            press(key::end);
+            ASSERT_EQ(shown_call(), "DL0AAL");
+            make();
+            const auto before = database_files();
+
+            delete_selected();
+            EXPECT_THAT(screen.row(8),
+                        HasSubstr(german ? "\\STATIONS.DBF wurde verändert! Bitte neu öffnen."
+                                         : "\\STATIONS.DBF has changed! Please open it again."))
+                << change;
+            type("\r");
+            EXPECT_EQ(database_files(), before) << change;
+            EXPECT_EQ(shown_call(), "DL0AAL") << change;
+            EXPECT_THAT(screen.row(24), HasSubstr("12 ")) << change;
+        }
     }
 }
 
