@@ -124,7 +124,8 @@ const own_file written[] = {
      "TEST01.CNT cannot be written!"},
     {"the_last_contest", resolva, {}, menus({load}, {"\\logs\\other", "\r"}), "LASTCONT.QX",
      "LASTCONT.QX cannot be written!"},
-    {"the_prediction_base", resolva, {}, menus({statistics, 8}), "STNDATA.QX", "STNDATA.QX cannot be written!"},
+    // The base is read before it is added to, and a thing there that is no file can't be read.
+    {"the_prediction_base", resolva, {}, menus({statistics, 8}), "STNDATA.QX", "STNDATA.QX cannot be read!"},
     {"an_index_of_the_stations", resolva, {"REORG"}, {}, "MULTIS.DEX", "MULTIS.DEX cannot be written!",
      with_stations},
     {"the_station_table", utilities::migralo, {}, {}, "STATIONS.NFO", "Could not open file STATIONS.NFO!",
