@@ -3,6 +3,7 @@
 
 #include "evaluation/resolva.h"
 #include "logger/tarvolin.h"
+#include "support/menu_keys.h"
 #include "support/older_files.h"
 #include "support/pc_test.h"
 #include "support/sample_log.h"
@@ -21,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using support::fake_pc;
-using keys = std::vector<std::variant<std::string, key>>;
+using support::keys;
+using support::logger_menu;
+using support::menus;
 
 /// Opens the pipe after a while and reads whatever comes, so that a program that waits for the other end goes
 /// on and the test ends.
@@ -71,26 +74,6 @@ struct own_file {
 void PrintTo(const own_file& tried, std::ostream* out)
 {
     *out << tried.name;
-}
-
-/// Through menus, each time so many rows down, and on with the other keys.
-keys menus(std::initializer_list<int> choices, const keys& then = {})
-{
-    keys typed;
-    for (const int rows_down : choices) {
-        typed.insert(typed.end(), rows_down, key::down);
-        typed.emplace_back("\r");
-    }
-    typed.insert(typed.end(), then.begin(), then.end());
-    return typed;
-}
-
-keys logger_menu(int rows_down, const keys& then)
-{
-    keys typed{"\r", key::f10};
-    const auto rest = menus({rows_down}, then);
-    typed.insert(typed.end(), rest.begin(), rest.end());
-    return typed;
 }
 
 void with_maps(fake_pc& pc)

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "stationdb/database.h"
 #include "support/disk_sweep.h"
+#include "support/menu_keys.h"
 #include "support/older_files.h"
 #include "support/pc_test.h"
 #include "support/sample_log.h"
@@ -18,7 +19,9 @@ namespace {
 
 using support::fake_pc;
 using support::file_set;
-using keys = std::vector<std::variant<std::string, key>>;
+using support::keys;
+using support::logger_menu;
+using support::menus;
 
 constexpr const char* band_file = "LOGS/TEST01.CNT";
 constexpr const char* printer_file = "LPT1.PRN";
@@ -116,27 +119,6 @@ void with_voxlist(fake_pc& pc)
 {
     pc.files.write("OLD.CNT", support::file_of(support::sample_log({{"OE3XY", "JN78DD"}})));
     utilities::voxlist({"-A", "OLD.CNT", "960501", "2m"});
-}
-
-/// Through menus, each time so many rows down, and on with the other keys.
-keys menus(std::initializer_list<int> choices, const keys& then = {})
-{
-    keys typed;
-    for (const int rows_down : choices) {
-        typed.insert(typed.end(), rows_down, key::down);
-        typed.emplace_back("\r");
-    }
-    typed.insert(typed.end(), then.begin(), then.end());
-    return typed;
-}
-
-/// Past the welcome to the logger's menu, and down to the entry.
-keys logger_menu(int rows_down, const keys& then)
-{
-    keys typed{"\r", key::f10};
-    const auto rest = menus({rows_down}, then);
-    typed.insert(typed.end(), rest.begin(), rest.end());
-    return typed;
 }
 
 enum main_menu { load, create, new_band, statistics = 4, print_log, labels, exports, stations };
