@@ -1,6 +1,5 @@
 #include "platform/printer.h"
 
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
 #include "platform/printer_line.h"
@@ -8,10 +7,13 @@
 
 #include <fcntl.h>
 #include <linux/ppdev.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -25,6 +27,9 @@ namespace fs = std::filesystem;
 /// Long enough for a printer to feed a sheet.
 constexpr std::chrono::seconds patience{10};
 constexpr std::chrono::milliseconds retry_interval{10};
+
+/// For each port, whether its file keeps a part of the last job.
+std::array<bool, parallel_ports> kept_parts{};
 
 /// The host's path; empty if the port leads nowhere.
 std::string target_of(int port)
@@ -106,7 +111,36 @@ bool can_be_created(const fs::path& path)
     return !error && full.parent_path() != "/dev" && is_writable(full.parent_path() / "");
 }
 
+/// A job that fails is cut off the file again, so that the next one does not follow a torn one. True if
+/// the file is as it was before the job, or has the whole job added.
+bool append_job(const fs::path& file, std::string_view bytes, bool& printed)
+{
+    std::error_code error;
+    const auto target = fs::weakly_canonical(file, error);
+    const bool existed = !error && fs::exists(target, error);
+    const int descriptor = error ? -1 : pc().disk->open(target, O_WRONLY | O_APPEND | O_CREAT);
+    if (descriptor < 0)
+        return true;
+    // Two programs printing at once take turns, so that one never cuts off the other's job.
+    ::flock(descriptor, LOCK_EX);
+    struct stat before {};
+    bool restored = true;
+    if (::fstat(descriptor, &before) == 0) {
+        printed = pc().disk->write(descriptor, -1, bytes);
+        if (!printed)
+            restored = existed ? pc().disk->truncate(descriptor, static_cast<std::uint64_t>(before.st_size))
+                               : pc().disk->remove(target);
+    }
+    printed = ::close(descriptor) == 0 && printed;
+    return restored;
+}
+
 } // namespace
+
+bool job_left_in_file(int port)
+{
+    return port >= 1 && port <= parallel_ports && kept_parts[port - 1];
+}
 
 bool port_exists(int port)
 {
@@ -123,7 +157,11 @@ bool send_to_printer(int port, std::string_view bytes)
         return false;
     const auto target = target_of(port);
     std::error_code error;
-    return fs::is_other(target, error) ? device(target).write(bytes) : append_file(target, bytes);
+    if (fs::is_other(target, error))
+        return device(target).write(bytes);
+    bool printed = false;
+    kept_parts[port - 1] = !append_job(target, bytes, printed);
+    return printed;
 }
 
 bool data_lines::write(int port, std::span<const std::uint8_t> states)

@@ -18,8 +18,13 @@ constexpr int standard_printer = 1;
 bool port_exists(int port);
 
 /// Sends the bytes unchanged; a file is appended to. False if there is no such port or not all bytes were
-/// taken. A device that takes nothing for ten seconds is given up.
+/// taken. A device that takes nothing for ten seconds is given up. A file is left as it was when not all of
+/// the job could be added; what a device has taken can't be called back.
 [[nodiscard]] bool send_to_printer(int port, std::string_view bytes);
+
+/// Whether the last job sent to the port failed and is still in part in its file, because even cutting it off
+/// failed.
+[[nodiscard]] bool job_left_in_file(int port);
 
 /// The pins D0 to D7 of the parallel ports: the host's, or the tests' fake.
 class data_lines {

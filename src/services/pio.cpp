@@ -127,7 +127,8 @@ bool pio_print_screen(int port, int printer_type)
 
 void printer_error_box(int port)
 {
-    ok_box("Error", core::format("Can't print on LPT%d!", port));
+    const auto said = core::format("Can't print on LPT%d!", port);
+    ok_box("Error", platform::job_left_in_file(port) ? said + " Part of it stays in the file." : said);
 }
 
 void rotor_error_box(int port)

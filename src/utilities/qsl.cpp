@@ -37,6 +37,8 @@ bool send(std::string_view bytes)
     if (platform::send_to_printer(platform::standard_printer, bytes))
         return true;
     print(" Ausgabe auf den Drucker fehlgeschlagen!\n\n");
+    if (platform::job_left_in_file(platform::standard_printer))
+        print(" Ein Teil davon steht noch in der Datei des Druckers.\n\n");
     return false;
 }
 

@@ -113,5 +113,27 @@ TEST_F(after_the_contest, every_station_that_scores_gets_a_label)
     EXPECT_EQ(occurrences(file_once_written("LPT1.PRN", "\xFF"), "pse QSL!"), sample_qsos - invalid);
 }
 
+TEST_F(after_the_contest, labels_beyond_the_file_size_limit_are_refused_and_leave_the_printer_file_as_it_was)
+{
+    // The limit is two blocks of 512 bytes, and so a little way into the job.
+    const std::string earlier(700, 'e');
+    files.write("LPT1.PRN", earlier);
+    resolva.reset();
+    resolva.emplace(command_line{"sh", "-c", "ulimit -f 2; exec ./resolva LOGS/SAMPLE/SAMPLE"},
+                    terminal_setup{.rows = 24});
+    ASSERT_TRUE(resolva->wait_for("Sample contest"));
+    pick(6, "PSE QSL");
+    resolva->press(key::down, 2);
+    enter("\r", "MHZ-Band:");
+    enter("", "Select QSOs");
+    resolva->press(key::shift_tab);
+    resolva->type("\r");
+
+    ASSERT_TRUE(resolva->wait_for("Can't print on LPT1!"));
+    EXPECT_EQ(files.read("LPT1.PRN"), earlier);
+    resolva->type("\r");
+    ASSERT_TRUE(resolva->wait_until_gone("Can't print"));
+}
+
 } // namespace
 } // namespace support

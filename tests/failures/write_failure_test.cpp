@@ -33,8 +33,6 @@ enum class leaves {
     whole_files,
     /// The station files are all old or, once the database has been opened again, all new.
     whole_database,
-    /// What was printed before, and perhaps a part of the job.
-    earlier_pages,
     /// An empty temporary file, if it is its removal that fails.
     empty_temporary,
 };
@@ -149,12 +147,12 @@ const operation operations[] = {
     {"repairing_a_header_for_evaluation", resolva, {}, menus({statistics}), band_complaint,
      leaves::no_change, with_wrong_countries},
     {"adding_to_the_prediction_base", resolva, {}, menus({statistics, 8}), "STNDATA.QX cannot be written!"},
-    {"printing_a_chart", resolva, {}, menus({statistics, 5}, {"p\x1B"}), printer_complaint, leaves::earlier_pages},
+    {"printing_a_chart", resolva, {}, menus({statistics, 5}, {"p\x1B"}), printer_complaint},
     {"writing_a_report", resolva, {}, menus({statistics, 6}, {key::up, key::up, key::up, "\rearlier.txt", "\r"}),
      "EARLIER.TXT cannot be written!"},
     {"previewing_a_report", resolva, {}, menus({statistics, 6}, {key::up, key::up, "\r"}),
      "Temporary file cannot be created!", leaves::empty_temporary},
-    {"printing_the_log", resolva, {}, menus({print_log, 1, 0, 0}), printer_complaint, leaves::earlier_pages},
+    {"printing_the_log", resolva, {}, menus({print_log, 1, 0, 0}), printer_complaint},
     {"printing_the_log_to_a_file", resolva, {}, menus({print_log, 1, 0}, {"\\earlier.txt", "\r"}),
      "EARLIER.TXT cannot be written!"},
     {"printing_the_summary_sheet_to_a_file", resolva, {},
@@ -165,13 +163,10 @@ const operation operations[] = {
      leaves::no_change, without_label_parameters},
     {"changing_label_parameters", resolva, {}, menus({labels, 0}, {"\r254\r", "\x1B"}),
      "PRINTER.QX cannot be written!"},
-    {"printing_test_labels", resolva, {}, menus({labels, 1}), printer_complaint, leaves::earlier_pages},
-    {"printing_pse_labels", resolva, {}, menus({labels, 2, 0}, {key::shift_tab, "\r"}), printer_complaint,
-     leaves::earlier_pages},
-    {"printing_a_tnx_label", resolva, {}, menus({labels, 3, 0}, {"g4xy", "\r"}), printer_complaint,
-     leaves::earlier_pages},
-    {"ending_the_tnx_labels", resolva, {}, menus({labels, 3, 0}, {"\x1B"}), printer_complaint,
-     leaves::earlier_pages},
+    {"printing_test_labels", resolva, {}, menus({labels, 1}), printer_complaint},
+    {"printing_pse_labels", resolva, {}, menus({labels, 2, 0}, {key::shift_tab, "\r"}), printer_complaint},
+    {"printing_a_tnx_label", resolva, {}, menus({labels, 3, 0}, {"g4xy", "\r"}), printer_complaint},
+    {"ending_the_tnx_labels", resolva, {}, menus({labels, 3, 0}, {"\x1B"}), printer_complaint},
 
     {"reorganising_the_stations", resolva, {"REORG"}, {}, database_complaint, leaves::whole_database, with_stations},
     {"purging_stations", resolva, {}, menus({stations, 2}, {"\r\r", "\r"}), database_complaint,
@@ -180,7 +175,7 @@ const operation operations[] = {
      leaves::whole_files, with_indexed_stations},
 
     {"migralo", utilities::migralo, {}, {}, "Could not open file ", leaves::whole_database, with_station_list},
-    {"qsl_labels", utilities::qsl, {band_file}, {}, "Ausgabe auf den Drucker fehlgeschlagen!", leaves::earlier_pages,
+    {"qsl_labels", utilities::qsl, {band_file}, {}, "Ausgabe auf den Drucker fehlgeschlagen!", leaves::no_change,
      [](fake_pc& pc) { pc.input.pending = "\n\n\nN31\n5\n97\n144\n"; }},
     {"qsl_parameters", utilities::qsl, {"-SET"}, {}, "PRINTER.QX kann nicht geschrieben werden!", leaves::no_change,
      [](fake_pc& pc) { pc.input.pending = "216\n10\n20\n30\n40\n50\n60\n890\n400\n25\n"; }},
@@ -265,9 +260,6 @@ protected:
         auto harmed = changes(before, now);
         if (tried.remains == leaves::whole_files)
             std::erase_if(harmed, [&](const auto& name) { return !changes(after, now).contains(name); });
-        if (tried.remains == leaves::earlier_pages &&
-            now.at(printer_file).starts_with(before.at(printer_file)))
-            harmed.erase(printer_file);
         if (tried.remains == leaves::empty_temporary && files.read(platform::temporary_file_name).empty())
             harmed.erase(std::string(platform::temporary_file_name));
         EXPECT_THAT(harmed, IsEmpty());

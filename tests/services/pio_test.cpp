@@ -148,6 +148,49 @@ TEST_F(pio, a_dump_that_was_not_written_whole_has_failed)
     EXPECT_FALSE(pio_print_screen(1, 0));
 }
 
+TEST_F(pio, a_job_that_fails_leaves_the_file_as_it_was_or_the_box_says_that_it_could_not)
+{
+    using call = support::fake_disk::call;
+    const std::string job(1000, 'x');
+    const struct {
+        const char* before;
+        bool cutting_off_fails;
+        std::optional<std::string> after;
+        const char* said;
+    } cases[] = {
+        {"earlier", false, "earlier", "Can't print on LPT1!"},
+        {nullptr, false, std::nullopt, "Can't print on LPT1!"},
+        {"earlier", true, "earlier" + job.substr(0, 500),
+         "Can't print on LPT1! Part of it stays in the file."},
+        {nullptr, true, job.substr(0, 500), "Can't print on LPT1! Part of it stays in the file."},
+    };
+    for (const auto& test : cases) {
+        const auto index = &test - cases;
+        if (test.before)
+            files.write("LPT1.PRN", test.before);
+        else
+            files.remove("LPT1.PRN");
+        // The file is opened, then written, then cut back or removed.
+        if (test.cutting_off_fails)
+            disk.fail_from(call::any, 1);
+        else
+            disk.fail_once(call::write);
+        EXPECT_FALSE(pio_out(1, job)) << index;
+        disk.mend();
+        EXPECT_EQ(files.exists("LPT1.PRN") ? std::optional(files.read("LPT1.PRN")) : std::nullopt, test.after)
+            << index;
+        start([] { printer_error_box(1); });
+        EXPECT_THAT(screen.text(), HasSubstr(test.said)) << index;
+        if (!test.cutting_off_fails) {
+            EXPECT_THAT(screen.text(), Not(HasSubstr("stays"))) << index;
+        }
+        stop();
+    }
+    files.write("LPT1.PRN", "");
+    EXPECT_TRUE(pio_out(1, job));
+    EXPECT_FALSE(platform::job_left_in_file(1));
+}
+
 /// LPT2 is a pseudo-terminal: the test reads what is printed at `printer` and sets the line through `line`.
 class terminal_printer {
 public:
