@@ -51,7 +51,7 @@ public:
           on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN))
     {
         // A serial line would turn each LF into CR LF, and echo what the printer says back to it.
-        line_.emplace(descriptor_);
+        line_.emplace(descriptor_, path);
     }
 
     ~device()

@@ -1,9 +1,11 @@
 #include "platform/printer_line.h"
 
+#include "platform/line_mark.h"
 #include "platform/process.h"
 
 #include <termios.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -16,21 +18,26 @@ namespace {
 struct line_state {
     int descriptor = -1;
     termios to_give_back{};
+    std::optional<line_mark> mark;
     std::atomic<bool> is_printing = false;
     std::array<struct sigaction, NSIG> earlier_actions{};
 } printer;
 
-void give_line_back()
+/// True if it did, and so the mark may go: until the line has its settings back, it must stay.
+bool give_line_back()
 {
-    if (printer.is_printing.exchange(false))
-        tcsetattr(printer.descriptor, TCSANOW, &printer.to_give_back);
+    if (!printer.is_printing.exchange(false))
+        return false;
+    tcsetattr(printer.descriptor, TCSANOW, &printer.to_give_back);
+    return true;
 }
 
 /// Then the signal does what it would have done without a print, the terminal's give-back too.
 void end_program(int number, siginfo_t* cause, void* /*context*/)
 {
     const int interrupted_errno = errno;
-    give_line_back();
+    if (give_line_back())
+        printer.mark->remove_at_once();
     sigaction(number, &printer.earlier_actions[number], nullptr);
     // A bad access happens again on return, and so reaches the earlier handler at its true place.
     const bool recurs = (number == SIGSEGV || number == SIGBUS) && cause->si_code > 0;
@@ -58,12 +65,12 @@ void unwatch_signals()
         sigaction(number, &printer.earlier_actions[number], nullptr);
 }
 
-bool is_printing_settings(const termios& line)
+bool is_same(const termios& one, const termios& other)
 {
-    const auto printing = printing_settings(line);
-    return line.c_iflag == printing.c_iflag && line.c_oflag == printing.c_oflag &&
-           line.c_lflag == printing.c_lflag && line.c_cc[VMIN] == printing.c_cc[VMIN] &&
-           line.c_cc[VTIME] == printing.c_cc[VTIME];
+    return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag && one.c_cflag == other.c_cflag &&
+           one.c_lflag == other.c_lflag && one.c_line == other.c_line &&
+           std::ranges::equal(one.c_cc, other.c_cc) && cfgetispeed(&one) == cfgetispeed(&other) &&
+           cfgetospeed(&one) == cfgetospeed(&other);
 }
 
 } // namespace
@@ -77,24 +84,25 @@ termios printing_settings(const termios& line)
     return raw;
 }
 
-termios settings_to_give_back(const termios& found)
+termios settings_to_give_back(const termios& found, const std::optional<termios>& marked)
 {
-    if (!is_printing_settings(found))
-        return found;
-    auto settings = found;
-    settings.c_iflag |= ICRNL;
-    settings.c_oflag |= OPOST;
-    settings.c_lflag |= ISIG | ICANON | ECHO | IEXTEN;
-    return settings;
+    return marked && is_same(found, printing_settings(*marked)) ? *marked : found;
 }
 
-printing_line::printing_line(int descriptor) : is_line_(tcgetattr(descriptor, &printer.to_give_back) == 0)
+printing_line::printing_line(int descriptor, const std::string& device)
+    : is_line_(tcgetattr(descriptor, &printer.to_give_back) == 0)
 {
     if (!is_line_)
         return;
     const undisturbed changing_over;
     printer.descriptor = descriptor;
-    printer.to_give_back = settings_to_give_back(printer.to_give_back);
+    printer.mark.emplace(descriptor, device);
+    const auto found = printer.to_give_back;
+    printer.to_give_back = settings_to_give_back(found, printer.mark->read());
+    // A mark that is not taken up is stale or damaged, and the line's own settings replace it. Without a
+    // mark the print goes on all the same: only SIGKILL or a power cut could then leave the line raw.
+    if (is_same(printer.to_give_back, found))
+        static_cast<void>(printer.mark->write(found));
     watch_signals();
     printer.is_printing = true;
     const auto printing = printing_settings(printer.to_give_back);
@@ -107,8 +115,10 @@ printing_line::~printing_line()
         return;
     // What was written has already passed the line's settings.
     const undisturbed changing_over;
-    give_line_back();
+    if (give_line_back())
+        printer.mark->remove();
     unwatch_signals();
+    printer.mark.reset();
 }
 
 } // namespace platform

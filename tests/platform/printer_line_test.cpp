@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <termios.h>
 
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -47,17 +48,44 @@ TEST(printer_line, a_print_keeps_speed_framing_and_flow_control_and_changes_no_b
     }
 }
 
-TEST(printer_line, is_given_back_as_found_unless_a_print_left_it)
+termios with_timing(termios line, cc_t least, cc_t tenths)
 {
-    for (const auto& printer : printers) {
-        EXPECT_EQ(flags_of(settings_to_give_back(printer)), flags_of(printer)) << &printer - printers;
-        // What a print turns off is on in each of them, as on a new line.
-        EXPECT_EQ(flags_of(settings_to_give_back(printing_settings(printer))), flags_of(printer))
-            << &printer - printers;
+    line.c_cc[VMIN] = least;
+    line.c_cc[VTIME] = tenths;
+    return line;
+}
+
+/// Lines that their operators made raw on purpose, for binary jobs.
+termios made_raw(termios line)
+{
+    cfmakeraw(&line);
+    return line;
+}
+
+TEST(printer_line, is_given_back_as_found_unless_its_mark_says_that_a_print_left_it)
+{
+    const termios operators[] = {
+        printers[0],
+        with_timing(printers[1], 4, 2),
+        line_with(ICRNL | BRKINT | IXON, cooked_output, B9600 | CS8 | CREAD, cooked_local),
+        made_raw(printers[1]),
+        // As stty raw -echo -iexten leaves it.
+        line_with(IXOFF, 0, B9600 | CS8 | CREAD, ECHOE | ECHOK),
+    };
+    for (const auto& line : operators) {
+        const auto index = &line - operators;
+        const auto left = printing_settings(line);
+        EXPECT_EQ(flags_of(settings_to_give_back(line, std::nullopt)), flags_of(line)) << index;
+        // Raw, and perhaps exactly as a print makes it, but with no mark a print has not left it so.
+        EXPECT_EQ(flags_of(settings_to_give_back(left, std::nullopt)), flags_of(left)) << index;
+        // Left by a print that nothing could stop: all of the operator's comes back, BRKINT, min and time
+        // too.
+        EXPECT_EQ(flags_of(settings_to_give_back(left, line)), flags_of(line)) << index;
+        // Set again by the operator since: the mark is stale.
+        const auto reset = with_timing(left, 1, 7);
+        EXPECT_EQ(flags_of(settings_to_give_back(reset, line)), flags_of(reset)) << index;
+        EXPECT_EQ(flags_of(settings_to_give_back(line, printers[2])), flags_of(line)) << index;
     }
-    // As stty raw leaves it: raw, but not as a print makes it.
-    const auto raw = line_with(IXOFF, 0, B9600 | CS8 | CREAD, ECHO | ECHOE | ECHOK | IEXTEN);
-    EXPECT_EQ(flags_of(settings_to_give_back(raw)), flags_of(raw));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/bytes.h"
+#include "platform/printer_line.h"
 #include "services/canvas.h"
 #include "services/egavga.h"
 #include "services/pio.h"
@@ -9,6 +10,8 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace services {
 namespace {
@@ -245,6 +248,73 @@ TEST_F(pio, a_printer_on_a_serial_line_gets_every_byte_unchanged_and_the_line_ke
     const auto after = serial.settings();
     EXPECT_EQ(std::tuple(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
               std::tuple(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
+}
+
+/// Every byte of them.
+std::vector<unsigned char> bytes_of(const termios& settings)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(&settings);
+    return {first, first + sizeof settings};
+}
+
+TEST_F(pio, a_mark_that_is_damaged_or_of_another_line_leaves_the_line_as_found)
+{
+    using call = support::fake_disk::call;
+    const terminal_printer serial;
+    auto operators = serial.settings();
+    operators.c_iflag |= BRKINT;
+    operators.c_cc[VMIN] = 4;
+    operators.c_cc[VTIME] = 2;
+    ::tcsetattr(serial.line, TCSANOW, &operators);
+    operators = serial.settings();
+    const auto raw = platform::printing_settings(operators);
+    std::string mark = "." + std::string(::ptsname(serial.printer)).substr(5) + ".line";
+    mark.replace(mark.find('/'), 1, "-");
+    const auto left_raw = [&] { ::tcsetattr(serial.line, TCSANOW, &raw); };
+    pio_init();
+
+    // A print that could not remove its mark, as if the power had failed then.
+    disk.fail_once(call::remove);
+    ASSERT_TRUE(pio_out(2, "x"));
+    const auto sound = files.read(mark);
+    ASSERT_THAT(sound, HasSubstr(::ptsname(serial.printer)));
+    left_raw();
+    ASSERT_TRUE(pio_out(2, "x"));
+    EXPECT_EQ(bytes_of(serial.settings()), bytes_of(operators));
+    EXPECT_FALSE(files.exists(mark));
+
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        auto text = sound;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const auto iflag = sound.substr(sound.find("IFLAG "), 14);
+    const std::string damaged[] = {
+        "",
+        sound.substr(0, sound.size() / 2),
+        sound.substr(0, sound.rfind("END")),
+        sound + "IFLAG 00000000\r\n",
+        sound + std::string(5000, ' '),
+        changed(iflag, iflag.substr(0, 13) + "g"),
+        changed(iflag, "IFLAG 1" + iflag.substr(6)),
+        changed("ISPEED 0000", "ISPEED ffff"),
+        changed(::ptsname(serial.printer), std::string(::ptsname(serial.printer)) + "0"),
+        changed("\r\nOFLAG", "\nOFLAG"),
+    };
+    for (const auto& text : damaged) {
+        files.write(mark, text);
+        left_raw();
+        EXPECT_TRUE(pio_out(2, "x"));
+        EXPECT_EQ(bytes_of(serial.settings()), bytes_of(raw)) << text;
+        EXPECT_FALSE(files.exists(mark)) << text;
+    }
+    files.remove(mark);
+    std::filesystem::create_directory(files.path(mark));
+    left_raw();
+    EXPECT_TRUE(pio_out(2, "x"));
+    EXPECT_EQ(bytes_of(serial.settings()), bytes_of(raw));
+    std::array<char, 64> printed;
+    while (::read(serial.printer, printed.data(), printed.size()) > 0) {
+    }
 }
 
 /// LPT1 is a pipe, and the test is the printer at its far end.
