@@ -143,7 +143,7 @@ std::string line_mark::text_of(const termios& own) const
 
 std::optional<termios> line_mark::read() const
 {
-    const auto opened = file::open_for_reading(path_);
+    const auto opened = is_ours() ? file::open_for_reading(path_) : std::nullopt;
     if (!opened || opened->size() > largest_mark)
         return std::nullopt;
     const auto text = opened->read(0, largest_mark);
@@ -154,14 +154,22 @@ std::optional<termios> line_mark::read() const
     return own && text_of(*own) == *text ? own : std::nullopt;
 }
 
+bool line_mark::is_ours() const
+{
+    std::error_code error;
+    const auto status = fs::symlink_status(path_, error);
+    return fs::is_regular_file(status) || status.type() == fs::file_type::not_found;
+}
+
 bool line_mark::write(const termios& own) const
 {
-    return save_file(path_, text_of(own));
+    return is_ours() && save_file(path_, text_of(own));
 }
 
 void line_mark::remove() const
 {
-    remove_file(path_);
+    if (is_ours())
+        remove_file(path_);
 }
 
 void line_mark::remove_at_once() const

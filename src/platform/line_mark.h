@@ -16,17 +16,18 @@ public:
     /// The mark of the line open at the descriptor, whose path is `device`: ".ttyUSB0.line" for /dev/ttyUSB0.
     line_mark(int descriptor, const std::string& device);
 
-    /// The settings it holds; none if there is no mark, or it is damaged or of another line.
+    /// The settings it holds; none if there is no mark, or it is damaged or of another line, or not a file
+    /// of its own.
     std::optional<termios> read() const;
-    /// Replaces it whole, synced.
+    /// Replaces it whole, synced. Whatever else has its name, a link, a directory or a pipe, is left alone,
+    /// and then there is no mark.
     [[nodiscard]] bool write(const termios& own) const;
     void remove() const;
     /// Safe in a signal handler.
     void remove_at_once() const;
 
-    const std::string& path() const { return path_; }
-
 private:
+    bool is_ours() const;
     std::string text_of(const termios& own) const;
 
     std::string path_;

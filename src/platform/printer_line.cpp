@@ -19,6 +19,7 @@ struct line_state {
     int descriptor = -1;
     termios to_give_back{};
     std::optional<line_mark> mark;
+    bool is_marked = false;
     std::atomic<bool> is_printing = false;
     std::array<struct sigaction, NSIG> earlier_actions{};
 } printer;
@@ -36,7 +37,7 @@ bool give_line_back()
 void end_program(int number, siginfo_t* cause, void* /*context*/)
 {
     const int interrupted_errno = errno;
-    if (give_line_back())
+    if (give_line_back() && printer.is_marked)
         printer.mark->remove_at_once();
     sigaction(number, &printer.earlier_actions[number], nullptr);
     // A bad access happens again on return, and so reaches the earlier handler at its true place.
@@ -101,8 +102,7 @@ printing_line::printing_line(int descriptor, const std::string& device)
     printer.to_give_back = settings_to_give_back(found, printer.mark->read());
     // A mark that is not taken up is stale or damaged, and the line's own settings replace it. Without a
     // mark the print goes on all the same: only SIGKILL or a power cut could then leave the line raw.
-    if (is_same(printer.to_give_back, found))
-        static_cast<void>(printer.mark->write(found));
+    printer.is_marked = !is_same(printer.to_give_back, found) || printer.mark->write(found);
     watch_signals();
     printer.is_printing = true;
     const auto printing = printing_settings(printer.to_give_back);
@@ -115,7 +115,7 @@ printing_line::~printing_line()
         return;
     // What was written has already passed the line's settings.
     const undisturbed changing_over;
-    if (give_line_back())
+    if (give_line_back() && printer.is_marked)
         printer.mark->remove();
     unwatch_signals();
     printer.mark.reset();

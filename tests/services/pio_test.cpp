@@ -307,11 +307,23 @@ TEST_F(pio, a_mark_that_is_damaged_or_of_another_line_leaves_the_line_as_found)
         EXPECT_EQ(bytes_of(serial.settings()), bytes_of(raw)) << text;
         EXPECT_FALSE(files.exists(mark)) << text;
     }
-    files.remove(mark);
-    std::filesystem::create_directory(files.path(mark));
-    left_raw();
-    EXPECT_TRUE(pio_out(2, "x"));
-    EXPECT_EQ(bytes_of(serial.settings()), bytes_of(raw));
+    // Nothing else of that name is used or changed.
+    files.write("ELSEWHERE", sound);
+    const std::function<void(const std::string&)> others[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+        [&](const std::string& path) { std::filesystem::create_symlink(files.path("ELSEWHERE"), path); },
+    };
+    for (const auto& make : others) {
+        files.remove(mark);
+        make(files.path(mark));
+        left_raw();
+        EXPECT_TRUE(pio_out(2, "x"));
+        EXPECT_EQ(bytes_of(serial.settings()), bytes_of(raw)) << &make - others;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(files.path(mark))))
+            << &make - others;
+    }
+    EXPECT_EQ(files.read("ELSEWHERE"), sound);
     std::array<char, 64> printed;
     while (::read(serial.printer, printed.data(), printed.size()) > 0) {
     }
