@@ -324,6 +324,16 @@ TEST_F(pio, a_mark_that_is_damaged_or_of_another_line_leaves_the_line_as_found)
             << &make - others;
     }
     EXPECT_EQ(files.read("ELSEWHERE"), sound);
+
+    // Where no mark can be written, the print goes on all the same.
+    files.remove(mark);
+    ::tcsetattr(serial.line, TCSANOW, &operators);
+    disk.fail_from(call::any);
+    EXPECT_TRUE(pio_out(2, "x"));
+    EXPECT_TRUE(disk.has_failed());
+    disk.mend();
+    EXPECT_EQ(bytes_of(serial.settings()), bytes_of(operators));
+    EXPECT_FALSE(files.exists(mark));
     std::array<char, 64> printed;
     while (::read(serial.printer, printed.data(), printed.size()) > 0) {
     }
