@@ -106,4 +106,12 @@ void make_stat(band_log& log, load_counts& counts, const qso& contact)
     square->points += contact.points;
 }
 
+void keep_countries_without_table(const band_log& log, load_counts& counts)
+{
+    if (log.countries.has_table())
+        return;
+    counts.countries = log.h.countries;
+    counts.pref_not_found = log.h.unknown_pref;
+}
+
 } // namespace core

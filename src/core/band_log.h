@@ -50,4 +50,8 @@ struct load_counts {
 /// Counts the QSO for its country and its square, whether it scores or not.
 void make_stat(band_log& log, load_counts& counts, const qso& contact);
 
+/// Without a prefix table the counts of countries become those of the log's header, which stand: a count
+/// would take every QSO for one of no known country.
+void keep_countries_without_table(const band_log& log, load_counts& counts);
+
 } // namespace core

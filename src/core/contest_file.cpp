@@ -64,7 +64,8 @@ change_result store(platform::file& file, const header& h, std::size_t offset = 
     return change_result::failed;
 }
 
-/// Lists every record that has a number, and counts it; the header is that of the file.
+/// Lists every record that has a number, and counts it; the header is that of the file, and so are its counts
+/// of countries without a prefix table.
 contest_info list_records(std::string_view filename, band_log& log, load_counts& counts,
                           const progress& report = no_progress)
 {
@@ -76,6 +77,7 @@ contest_info list_records(std::string_view filename, band_log& log, load_counts&
     };
     const auto info = read_records(filename, take, report);
     log.h = info.h;
+    keep_countries_without_table(log, counts);
     return info;
 }
 
@@ -163,7 +165,7 @@ contest_info read_shown_info(std::string_view filename)
     });
     if (info.result != read_result::ok || (!info.too_many_qsos && header_matches(info.h, listed, points)))
         return info;
-    band_log log{.countries = load_prefixes().value_or(country_list())};
+    band_log log{.countries = load_prefixes().value_or(country_list::without_table())};
     load_counts counts;
     if (list_records(filename, log, counts).result != read_result::ok)
         return info;

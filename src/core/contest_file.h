@@ -52,14 +52,15 @@ enum class load_result {
 };
 
 /// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
-/// has a number, then repairs the header's countries and invalid QSOs. A header that lags the listed records,
+/// has a number, then repairs the header's countries and invalid QSOs; without a prefix table, its invalid
+/// QSOs only. A header that lags the listed records,
 /// or counts more than they are, or can't count them all, gets the other totals that the logger's start would
 /// give it, in memory only.
 [[nodiscard]] load_result open_contest_file(std::string_view filename, band_log& log,
                                             const progress& report = no_progress);
 
 /// Reads the header with the totals that open_contest_file() shows, and leaves the file as it is. Only a
-/// header that is not to be trusted needs the prefix table, for its countries.
+/// header that is not to be trusted needs the prefix table, for its countries; without one, they stand.
 [[nodiscard]] contest_info read_shown_info(std::string_view filename);
 
 /// Takes the counts into the header in memory.

@@ -91,10 +91,7 @@ load_result count_band(definition& def, const progress& report)
     def.found = info.result == read_result::ok;
     if (!def.found)
         return load_result::unreadable;
-    if (!def.log.countries.has_table()) {
-        counts.countries = def.log.h.countries;
-        counts.pref_not_found = def.log.h.unknown_pref;
-    }
+    keep_countries_without_table(def.log, counts);
     if (info.too_many_qsos) {
         take_counts(def.log.h, counts);
         return load_result::too_many_qsos;

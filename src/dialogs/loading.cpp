@@ -31,6 +31,12 @@ core::change_result header_change(core::load_result result)
     return core::change_result::ok;
 }
 
+/// Says why the countries are missing: an output made without them must not pass for a whole one.
+void prefix_table_box()
+{
+    missing_file_box(core::program_file(core::prefix_table));
+}
+
 } // namespace
 
 core::country_list load_prefixes()
@@ -64,6 +70,9 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
         contest_file_box(filename, core::read_result::wrong_identification);
         return std::nullopt;
     }
+    // Each job reads the table afresh and makes its output of one band, so once a load is once a job.
+    if (!log.countries.has_table())
+        prefix_table_box();
     change_error_box(filename, header_change(result));
     return log;
 }
@@ -79,7 +88,7 @@ std::vector<bool> load_all_definitions(core::contest& current)
         def.log.countries = load_prefixes();
         // The logger goes on without countries, and the operator must know why before the first QSO.
         if (!def.log.countries.has_table() && !std::exchange(told_of_table, true))
-            missing_file_box(core::program_file(core::prefix_table));
+            prefix_table_box();
         // The window of reading closes with this statement, so that no box stands on it.
         const auto result = header_change(core::count_band(def, reading_window(def.band).callback()));
         change_error_box(def.fname, result);

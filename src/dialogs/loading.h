@@ -19,7 +19,7 @@ core::country_list load_prefixes();
 services::progress_window reading_window(std::string_view bandname);
 
 /// A band for evaluation, with its QSOs, squares and countries. None, and said, if its file can't be opened
-/// or is no contest file.
+/// or is no contest file. Another box says that the prefix table can't be read.
 std::optional<core::band_log> open_contest_file(std::string_view filename, std::string_view bandname);
 
 /// The "Error" box for a file that can't be opened: not found, or there but not to be read.

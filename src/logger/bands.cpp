@@ -31,10 +31,7 @@ void count_as_at_start(core::band_log& log)
     core::load_counts counts;
     for (const auto& contact : log.qsos)
         core::make_stat(log, counts, contact);
-    if (!log.countries.has_table()) {
-        counts.countries = log.h.countries;
-        counts.pref_not_found = log.h.unknown_pref;
-    }
+    core::keep_countries_without_table(log, counts);
     core::take_counts(log.h, counts);
 }
 

@@ -1,0 +1,90 @@
+#include "core/log_format.h"
+#include "evaluation/resolva_test.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace evaluation {
+namespace {
+
+/// RESOLVA on the sample contest, whose two bands count 17 and 14 countries.
+class without_prefix_table : public resolva_test {
+protected:
+    const std::string first_band = "LOGS/SAMPLE/SAMPLE01.CNT";
+    const std::string second_band = "LOGS/SAMPLE/SAMPLE03.CNT";
+
+    without_prefix_table()
+    {
+        files.install("PREFIXES.QX");
+        files.install("LOGS");
+        files.write("LASTCONT.QX", "\\LOGS\\SAMPLE\\SAMPLE.DES");
+    }
+
+    /// The country statistics of the band so many rows down in the band choice, after the box with the text.
+    std::string countries_after(int band, const std::string& said)
+    {
+        choose("Statistics...");
+        press(key::down, band);
+        type("\r");
+        EXPECT_THAT(screen.row(6), HasSubstr("Error")) << said;
+        EXPECT_THAT(screen.row(8), HasSubstr(said));
+        type("\r");
+        EXPECT_THAT(screen.text(), Not(HasSubstr(said))) << "said once";
+        type("\r");
+        const auto shown = screen.row(22);
+        type("\r");
+        press(key::esc);
+        return shown;
+    }
+};
+
+TEST_F(without_prefix_table, a_job_says_why_and_leaves_the_counts_of_countries_in_file_and_on_screen)
+{
+    const auto first_log = files.read(first_band);
+    const auto second_log = files.read(second_band);
+    const auto table = files.read("PREFIXES.QX");
+    const auto write_table = [this](const std::string& text) {
+        return [this, text] { files.write("PREFIXES.QX", text); };
+    };
+    const std::pair<std::function<void()>, const char*> tables[] = {
+        {[] {}, "\\PREFIXES.QX not found!"},
+        {[this] { std::filesystem::create_directory(files.path("PREFIXES.QX")); },
+         "\\PREFIXES.QX cannot be read!"},
+        {write_table(""), "\\PREFIXES.QX cannot be read!"},
+        {write_table("; Countries to come\r\n"), "\\PREFIXES.QX cannot be read!"},
+        {write_table(table.substr(0, table.rfind("END."))), "\\PREFIXES.QX cannot be read!"},
+        {write_table(first_log), "\\PREFIXES.QX cannot be read!"},
+    };
+    for (const auto& [make, said] : tables) {
+        std::filesystem::remove_all(files.path("PREFIXES.QX"));
+        make();
+        start_resolva();
+        EXPECT_THAT(countries_after(0, said), HasSubstr("17 countries (0 calls with unknown prefix)"))
+            << said;
+        EXPECT_THAT(countries_after(1, said), HasSubstr("14 countries (0 calls with unknown prefix)"))
+            << said;
+        EXPECT_TRUE(files.read(first_band) == first_log) << said;
+        EXPECT_TRUE(files.read(second_band) == second_log) << said;
+        EXPECT_THAT(screen.row(22), HasSubstr("290 QSOs, 17 Cnts.")) << said;
+        EXPECT_THAT(screen.row(23), HasSubstr("115 QSOs, 14 Cnts.")) << said;
+        stop();
+    }
+}
+
+TEST_F(without_prefix_table, a_header_that_lags_its_records_is_shown_with_its_own_countries)
+{
+    auto lagging = support::log_in(files.read(first_band));
+    lagging.h.qso_cnt = static_cast<std::uint16_t>(lagging.h.qso_cnt - 1);
+    lagging.h.points -= lagging.qsos.back().points;
+    const auto lagging_log = core::log_bytes(lagging.h, lagging.qsos);
+    files.write(first_band, lagging_log);
+    files.remove("PREFIXES.QX");
+
+    start_resolva();
+    EXPECT_THAT(screen.row(22), HasSubstr("290 QSOs, 17 Cnts."));
+    EXPECT_THAT(countries_after(0, "\\PREFIXES.QX not found!"), HasSubstr("17 countries (0 calls"));
+    EXPECT_TRUE(files.read(first_band) == lagging_log);
+}
+
+} // namespace
+} // namespace evaluation
