@@ -20,16 +20,22 @@ protected:
         files.write("LASTCONT.QX", "\\LOGS\\SAMPLE\\SAMPLE.DES");
     }
 
+    /// Closes the box, which must say why the countries are missing, and only once.
+    void acknowledge(const std::string& said)
+    {
+        EXPECT_THAT(screen.row(6), HasSubstr("Error")) << said;
+        EXPECT_THAT(screen.row(8), HasSubstr(said));
+        type("\r");
+        EXPECT_THAT(screen.text(), Not(HasSubstr(said)));
+    }
+
     /// The country statistics of the band so many rows down in the band choice, after the box with the text.
     std::string countries_after(int band, const std::string& said)
     {
         choose("Statistics...");
         press(key::down, band);
         type("\r");
-        EXPECT_THAT(screen.row(6), HasSubstr("Error")) << said;
-        EXPECT_THAT(screen.row(8), HasSubstr(said));
-        type("\r");
-        EXPECT_THAT(screen.text(), Not(HasSubstr(said))) << "said once";
+        acknowledge(said);
         type("\r");
         const auto shown = screen.row(22);
         type("\r");
@@ -83,6 +89,14 @@ TEST_F(without_prefix_table, a_header_that_lags_its_records_is_shown_with_its_ow
     start_resolva();
     EXPECT_THAT(screen.row(22), HasSubstr("290 QSOs, 17 Cnts."));
     EXPECT_THAT(countries_after(0, "\\PREFIXES.QX not found!"), HasSubstr("17 countries (0 calls"));
+
+    choose("Print log...");
+    type("\r");
+    acknowledge("\\PREFIXES.QX not found!");
+    type("\r\rsheet\r");
+    press(key::shift_tab, 2);
+    type("\r");
+    EXPECT_THAT(files.read("LOGS/SAMPLE/SHEET.ASC"), HasSubstr("Worked countries  :             17"));
     EXPECT_TRUE(files.read(first_band) == lagging_log);
 }
 
