@@ -56,6 +56,9 @@ std::optional<database> database::open(bool german)
     auto info_file = platform::read_file(info_path);
     if (!info_file && platform::path_exists(info_path))
         return refuse_unreadable(info_path, german);
+    // Notes read from another file would be shown, and kept by the next reorganisation.
+    if (info_file && !info_file->starts_with(core::info_file_head))
+        return refuse(info_path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
     return database(std::move(*claim), *head, std::move(*table), std::move(info_file).value_or(""));
 }
 

@@ -4,6 +4,8 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "dialogs/loading.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
 #include "stationdb/database.h"
@@ -134,10 +136,28 @@ private:
     std::unordered_set<std::string> calls_;
 };
 
+/// Without countries every station with a locator would seem to be of no known country, and the operator
+/// would be asked to delete each one.
+bool has_countries(const core::country_list& countries, bool german)
+{
+    if (countries.size() != 0)
+        return true;
+    const auto path = core::program_file("PREFIXES.QX");
+    const char* reason = german ? "enthält kein Land!" : "holds no country!";
+    if (!platform::path_exists(path))
+        reason = german ? "nicht gefunden!" : "not found!";
+    else if (!platform::read_file(path))
+        reason = german ? "ist nicht lesbar!" : "cannot be read!";
+    ok_box("Error", core::shown_path(path, 36) + ' ' + core::cp437(reason));
+    return false;
+}
+
 /// Does the work in its window. False after a failure, which has been said in a box.
 bool rebuild(const database& old, new_database& kept, std::uint16_t lowdate, bool german)
 {
     const auto countries = dialogs::load_prefixes();
+    if (!has_countries(countries, german))
+        return false;
     const auto total = old.head().rec_count;
     std::size_t done = 0;
     progress_window window(31, "Reorg:");

@@ -171,6 +171,60 @@ TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
     EXPECT_THAT(screen.row(8), HasSubstr("\\STATIONS.NFO cannot be read!"));
 }
 
+TEST_F(reorganising, notes_that_are_no_notes_file_are_named_and_left_alone)
+{
+    const struct {
+        const char* kind;
+        std::string notes;
+    } cases[] = {
+        {"empty", ""},
+        {"one byte", "I"},
+        {"text", "Just some text\r\n"},
+        {"another file's start", "INDEX   DL1ABC"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        store(german_stations(2));
+        files.write("STATIONS.NFO", test.notes);
+        expect_refusal("\\STATIONS.NFO is no station database!");
+    }
+}
+
+TEST_F(reorganising, without_countries_it_stops_before_asking_about_any_station)
+{
+    const struct {
+        const char* kind;
+        void (*arrange)(support::station_directory&);
+        const char* reason;
+    } cases[] = {
+        {"missing", [](support::station_directory& on) { on.remove("PREFIXES.QX"); },
+         "\\PREFIXES.QX not found!"},
+        {"directory",
+         [](support::station_directory& on) {
+             on.remove("PREFIXES.QX");
+             std::filesystem::create_directory(on.path("PREFIXES.QX"));
+         },
+         "\\PREFIXES.QX cannot be read!"},
+        {"empty", [](support::station_directory& on) { on.write("PREFIXES.QX", ""); },
+         "\\PREFIXES.QX holds no country!"},
+        {"text", [](support::station_directory& on) { on.write("PREFIXES.QX", "Just some text\r\n"); },
+         "\\PREFIXES.QX holds no country!"},
+        {"cut before the first END.",
+         [](support::station_directory& on) {
+             on.write("PREFIXES.QX", "NAME = Danmark\r\nPREFIXES = OZ\r\n");
+         },
+         "\\PREFIXES.QX holds no country!"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::filesystem::remove_all(files.path("PREFIXES.QX"));
+        files.write("PREFIXES.QX", support::few_prefixes);
+        store_indexed(german_stations(2));
+        test.arrange(files);
+        expect_refusal(test.reason);
+    }
+}
+
 TEST_F(reorganising, the_records_in_the_file_count_and_not_the_headers_number)
 {
     for (const auto& claimed : {"\0\0\0\0"s, "\xFF\xFF\xFF\xFF"s}) {
