@@ -17,6 +17,14 @@ bool is_bare_name(std::string_view name)
     return platform::split_path(name).folder().empty();
 }
 
+/// Every temporary name holds a '$' and no real one does, so a journal that is not ours can never
+/// rename one data file over another.
+bool is_temporary_of(std::string_view temporary, std::string_view name)
+{
+    return is_bare_name(temporary) && is_bare_name(name) && temporary.find('$') != std::string_view::npos &&
+           name.find('$') == std::string_view::npos;
+}
+
 /// A rename asks for no write permission, and one that can never succeed would block the files for good.
 bool may_replace(const std::string& path)
 {
@@ -65,7 +73,7 @@ failed_file finish_swap(const std::string& folder)
     line_reader lines(*journal);
     while (const auto temporary = lines.next()) {
         const std::string name(lines.next().value_or(""));
-        if (name.empty() || !is_bare_name(name) || !is_bare_name(*temporary))
+        if (name.empty() || !is_temporary_of(*temporary, name))
             continue;
         const auto from = folder + std::string(*temporary);
         if (platform::file_exists(from) && !platform::rename_file(from, folder + name))

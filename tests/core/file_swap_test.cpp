@@ -59,5 +59,28 @@ TEST_F(file_swap, a_journal_cannot_reach_out_of_its_folder)
     EXPECT_FALSE(files.exists("SWAP.QX"));
 }
 
+TEST_F(file_swap, a_journal_that_is_not_ours_renames_no_data_file)
+{
+    const struct {
+        const char* kind;
+        const char* journal;
+    } cases[] = {
+        {"a data file onto another", "TWO.QX\r\nONE.QX\r\n"},
+        {"a data file onto a temporary name", "ONE.QX\r\nONE.$$$\r\n"},
+        {"a temporary onto another temporary", "ONE.$$$\r\nTWO.$$$\r\n"},
+        {"text", "Just some text\r\nONE.QX\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        write_old_files();
+        files.write("ONE.$$$", "new one");
+        files.write("SWAP.QX", test.journal);
+        EXPECT_EQ(finish_swap(""), std::nullopt);
+        EXPECT_EQ(contents(), "old one, old two");
+        EXPECT_EQ(files.read("ONE.$$$"), "new one");
+        EXPECT_FALSE(files.exists("SWAP.QX"));
+    }
+}
+
 } // namespace
 } // namespace core
