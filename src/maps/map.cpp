@@ -1,6 +1,7 @@
 #include "maps/map.h"
 
 #include "core/bytes.h"
+#include "core/paths.h"
 #include "core/trace.h"
 #include "maps/map_cache.h"
 #include "platform/files.h"
@@ -30,15 +31,25 @@ std::optional<map_file> read_cache(const char* module, const std::string& path)
     return parse_cache(*contents);
 }
 
+/// A cache holds a word for each word of its source. One with fewer was cut short, and would go on
+/// showing a part of the coasts until someone deletes it. Without its source a cache is believed.
+bool is_whole(const map_file& cache, std::string_view source_path)
+{
+    const auto contents = platform::read_file(source_path);
+    const auto source = contents ? parse_source(*contents) : std::nullopt;
+    return !source || source->points.size() == cache.points.size();
+}
+
 /// The cache as it is on the disk, or else as `make` makes it.
 std::optional<map_file> obtain_cache(map_state& state, const char* module, const std::string& path,
+                                     std::string_view source_path,
                                      std::optional<map_file> (*make)(map_state&))
 {
     error_log(module, "Initializing map");
     if (!has_graphics())
         return std::nullopt;
     auto cache = read_cache(module, path);
-    return cache ? std::move(cache) : make(state);
+    return cache && is_whole(*cache, source_path) ? std::move(cache) : make(state);
 }
 
 point_stream read_points(std::string_view bytes, map_style style, int title_column, std::string_view title)
@@ -63,7 +74,7 @@ void load_map(map_state& state)
 {
     const char* const module = "load_map()";
     const auto path = outline_cache_path();
-    const auto cache = obtain_cache(state, module, path, make_fst_map);
+    const auto cache = obtain_cache(state, module, path, core::program_file("EU_MAP.QX"), make_fst_map);
     if (!cache)
         return;
     const auto map_size = static_cast<unsigned>(cache->points.size());
@@ -78,7 +89,7 @@ void load_borders(map_state& state)
 {
     const char* const module = "load_borders()";
     const auto path = border_cache_path();
-    const auto cache = obtain_cache(state, module, path, make_fst_border);
+    const auto cache = obtain_cache(state, module, path, core::program_file("EU_BORD.QX"), make_fst_border);
     if (!cache)
         return;
     const auto border_size = static_cast<unsigned>(cache->points.size());

@@ -87,8 +87,9 @@ TEST_F(map_loading, a_damaged_cache_is_made_again)
             field.f64(value);
             return std::string(good).replace(offset, 8, field.bytes());
         };
-        for (const auto& bad : {std::string(), good.substr(0, 31), good + std::string(65536, 0), with(4, 0),
-                                with(4, NAN), with(4, 1e9), with(12, INFINITY), with(20, -1e300)}) {
+        for (const auto& bad : {std::string(), good.substr(0, 31), good.substr(0, good.size() - 2),
+                                good + std::string(65536, 0), with(4, 0), with(4, NAN), with(4, 1e9),
+                                with(12, INFINITY), with(20, -1e300)}) {
             files.write(name, bad);
             EXPECT_EQ(load().map.size(), 5U);
             EXPECT_EQ(files.read(name), good);
