@@ -25,6 +25,18 @@ std::nullopt_t refuse_unreadable(std::string_view path, bool german)
     return refuse(path, german ? "ist nicht lesbar!" : "cannot be read!");
 }
 
+/// Notes behind a cut would show empty, and the next reorganisation would drop them for good.
+bool holds_every_note(std::string_view table, std::string_view info_file)
+{
+    if (info_file.size() > core::info_file_head.size() && info_file.back() != '\0')
+        return false;
+    core::byte_reader records(table.substr(station_header_size));
+    while (const auto station = core::read_entry(records, info_file))
+        if (station->info_idx >= info_file.size())
+            return false;
+    return true;
+}
+
 bool write_flag(platform::file& table, std::uint32_t pos, char flag)
 {
     return table.write(pos, {&flag, 1}) && table.sync();
@@ -57,7 +69,7 @@ std::optional<database> database::open(bool german)
     if (!info_file && platform::path_exists(info_path))
         return refuse_unreadable(info_path, german);
     // Notes read from another file would be shown, and kept by the next reorganisation.
-    if (info_file && !info_file->starts_with(core::info_file_head))
+    if (info_file && (!info_file->starts_with(core::info_file_head) || !holds_every_note(*table, *info_file)))
         return refuse(info_path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
     return database(std::move(*claim), *head, std::move(*table), std::move(info_file).value_or(""));
 }

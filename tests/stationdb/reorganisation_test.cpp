@@ -171,21 +171,24 @@ TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
     EXPECT_THAT(screen.row(8), HasSubstr("\\STATIONS.NFO cannot be read!"));
 }
 
-TEST_F(reorganising, notes_that_are_no_notes_file_are_named_and_left_alone)
+TEST_F(reorganising, notes_that_are_no_notes_file_or_cut_short_are_named_and_left_alone)
 {
     const struct {
         const char* kind;
-        std::string notes;
+        std::string (*notes)(const std::string& written);
     } cases[] = {
-        {"empty", ""},
-        {"one byte", "I"},
-        {"text", "Just some text\r\n"},
-        {"another file's start", "INDEX   DL1ABC"},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"one byte", [](const std::string&) { return std::string("I"); }},
+        {"text", [](const std::string&) { return std::string("Just some text\r\n"); }},
+        {"another file's start", [](const std::string&) { return std::string("INDEX   DL1ABC"); }},
+        {"cut in a note", [](const std::string& written) { return written.substr(0, written.size() - 2); }},
+        {"cut after a note",
+         [](const std::string& written) { return written.substr(0, written.find('\0') + 1); }},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.kind);
         store(german_stations(2));
-        files.write("STATIONS.NFO", test.notes);
+        files.write("STATIONS.NFO", test.notes(files.read("STATIONS.NFO")));
         expect_refusal("\\STATIONS.NFO is no station database!");
     }
 }
