@@ -4,7 +4,6 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "dialogs/loading.h"
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
@@ -137,16 +136,14 @@ private:
 };
 
 /// Without countries every station with a locator would seem to be of no known country, and the operator
-/// would be asked to delete each one.
+/// would be asked to delete each one. A table that can't be used is named as the logger and RESOLVA name it.
 bool has_countries(const core::country_list& countries, bool german)
 {
-    if (countries.size() != 0)
+    if (countries.has_table())
         return true;
-    const auto path = core::program_file("PREFIXES.QX");
-    const char* reason = german ? "enthält kein Land!" : "holds no country!";
-    if (!platform::path_exists(path))
-        reason = german ? "nicht gefunden!" : "not found!";
-    else if (!platform::read_file(path))
+    const auto path = core::program_file(core::prefix_table);
+    const char* reason = german ? "nicht gefunden!" : "not found!";
+    if (platform::path_exists(path))
         reason = german ? "ist nicht lesbar!" : "cannot be read!";
     ok_box("Error", core::shown_path(path, 36) + ' ' + core::cp437(reason));
     return false;

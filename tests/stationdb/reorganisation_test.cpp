@@ -209,14 +209,14 @@ TEST_F(reorganising, without_countries_it_stops_before_asking_about_any_station)
          },
          "\\PREFIXES.QX cannot be read!"},
         {"empty", [](support::station_directory& on) { on.write("PREFIXES.QX", ""); },
-         "\\PREFIXES.QX holds no country!"},
+         "\\PREFIXES.QX cannot be read!"},
         {"text", [](support::station_directory& on) { on.write("PREFIXES.QX", "Just some text\r\n"); },
-         "\\PREFIXES.QX holds no country!"},
+         "\\PREFIXES.QX cannot be read!"},
         {"cut before the first END.",
          [](support::station_directory& on) {
              on.write("PREFIXES.QX", "NAME = Danmark\r\nPREFIXES = OZ\r\n");
          },
-         "\\PREFIXES.QX holds no country!"},
+         "\\PREFIXES.QX cannot be read!"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.kind);
