@@ -1,8 +1,10 @@
 #include "evaluation/qsl_menu.h"
 
 #include "core/paths.h"
+#include "dialogs/loading.h"
 #include "evaluation/label_form.h"
 #include "evaluation/label_runs.h"
+#include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/menu.h"
 
@@ -29,7 +31,11 @@ pparams kept_or_default()
 {
     if (const auto kept = printouts::get_print_params(params_path()))
         return *kept;
-    keep(printouts::set_def_params());
+    // Only a missing file gets the defaults; one that is there but can't be read is the operator's to mend.
+    if (platform::path_exists(params_path()))
+        dialogs::missing_file_box(params_path());
+    else
+        keep(printouts::set_def_params());
     return printouts::set_def_params();
 }
 

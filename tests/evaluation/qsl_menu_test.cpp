@@ -1,5 +1,9 @@
 #include "output_test.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 namespace evaluation {
 namespace {
 
@@ -51,6 +55,39 @@ TEST_F(qsl_menu, the_form_keeps_all_but_the_field_left_with_esc_and_the_test_pri
     EXPECT_EQ(files.read("PRINTER.QX"), "216\r\n254\r\n2\r\n3\r\n4\r\n5\r\n6\r\n700\r\n400\r\n9\r\n");
     pick(1);
     EXPECT_THAT(printed(), StartsWith("\x1BJ\xD7\xDA\x1B$\xA5\0\xBF"s));
+}
+
+TEST_F(qsl_menu, parameters_that_are_there_but_cannot_be_read_are_said_and_left_alone)
+{
+    const auto kept = "216\r\n254\r\n2\r\n3\r\n4\r\n5\r\n6\r\n700\r\n400\r\n9\r\n"s;
+    const auto far_larger_than_ours = std::uintmax_t{129} << 20;
+    const std::function<void()> cases[] = {
+        [&] { std::filesystem::create_directory(files.path("PRINTER.QX")); },
+        [&] {
+            files.write("PRINTER.QX", kept);
+            std::filesystem::resize_file(files.path("PRINTER.QX"), far_larger_than_ours);
+        },
+    };
+    for (const auto& prepare : cases) {
+        prepare();
+        const auto before = std::filesystem::status(files.path("PRINTER.QX")).type();
+        start_resolva();
+        choose("Print QSL-labels...");
+        acknowledge("Error", "\\PRINTER.QX cannot be read!");
+        pick(test_printing);
+        // The corners of a label of the default width.
+        EXPECT_THAT(printed(), StartsWith("\xDA\x1B$\xD2\0\xBF"s));
+        EXPECT_EQ(std::filesystem::status(files.path("PRINTER.QX")).type(), before);
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(files.path("PRINTER.QX")), far_larger_than_ours);
+            std::ifstream file(files.path("PRINTER.QX"), std::ios::binary);
+            std::string start(kept.size(), '\0');
+            file.read(start.data(), static_cast<std::streamsize>(start.size()));
+            EXPECT_EQ(start, kept);
+        }
+        std::filesystem::remove_all(files.path("PRINTER.QX"));
+        files.remove("LPT1.PRN");
+    }
 }
 
 TEST_F(qsl_menu, parameters_that_cannot_be_kept_are_still_used)
