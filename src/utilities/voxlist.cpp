@@ -2,6 +2,7 @@
 #include "core/log_format.h"
 #include "core/text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/standard_input.h"
 #include "utilities/command_line.h"
 #include "utilities/inert.h"
@@ -101,15 +102,19 @@ call_list read_cnt_file(std::string_view log_contents, std::uint32_t date, std::
 
 bool mix_write(const call_list& root)
 {
-    const auto old_bytes = platform::read_file(table_name).value_or("");
-    auto table = load_voxlist_table(old_bytes);
+    const auto old_bytes = platform::read_file(table_name);
+    if (!old_bytes) {
+        print("Could not read file %s!\n", table_name);
+        return false;
+    }
+    auto table = load_voxlist_table(*old_bytes);
     if (!table) {
         print("File %s is damaged or has another layout!\n", table_name);
         return false;
     }
     mix(*table, root);
     // The backup is a copy: renaming the table would leave a moment without one.
-    return save(backup_name, old_bytes) && save(table_name, voxlist_table_bytes(*table));
+    return save(backup_name, *old_bytes) && save(table_name, voxlist_table_bytes(*table));
 }
 
 int add_contest(const std::string& filename, int date, int band_number)
@@ -143,7 +148,8 @@ int add_contest(const std::string& filename, int date, int band_number)
 int voxlist(const platform::arguments& words)
 {
     print("Voxlist v1.00\n");
-    if (!platform::file_exists(table_name)) {
+    // Only a missing table is begun anew: one that is there but can't be read would be lost.
+    if (!platform::path_exists(table_name)) {
         if (!write_dbf_file(table_name))
             return failure;
         print("\nFile %s written!\n", table_name);

@@ -115,8 +115,9 @@ const own_file written[] = {
      with_station_list},
     {"the_label_parameters", utilities::qsl, {"-SET"}, {}, "PRINTER.QX", "PRINTER.QX kann nicht geschrieben werden!",
      [](fake_pc& pc) { pc.input.pending = "216\n10\n20\n30\n40\n50\n60\n890\n400\n25\n"; }},
+    // The table too is read before it is added to.
     {"the_voxlist_table", utilities::voxlist, {"-A", "LOGS/TEST01.CNT", "970501", "2m"}, {}, "VOXLIST.DBF",
-     "Could not write file VOXLIST.DBF!"},
+     "Could not read file VOXLIST.DBF!"},
 };
 
 const own_file read[] = {

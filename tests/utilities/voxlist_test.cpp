@@ -3,6 +3,8 @@
 #include "utility_test.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -146,6 +148,26 @@ TEST_F(collecting, a_table_that_is_not_its_own_or_not_whole_is_refused)
     }
     files.write("VOXLIST.DBF", table + '\x1A');
     EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
+}
+
+TEST_F(collecting, a_table_that_is_there_but_cannot_be_read_is_neither_begun_anew_nor_merged)
+{
+    const std::function<void()> cases[] = {
+        [&] { std::filesystem::create_directory(files.path("VOXLIST.DBF")); },
+        [&] {
+            files.write("VOXLIST.DBF", "");
+            std::filesystem::resize_file(files.path("VOXLIST.DBF"), std::uintmax_t{129} << 20);
+        },
+    };
+    for (const auto& prepare : cases) {
+        prepare();
+        const auto before = std::filesystem::status(files.path("VOXLIST.DBF")).type();
+        EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 1);
+        EXPECT_THAT(said, EndsWith("Could not read file VOXLIST.DBF!\n"));
+        EXPECT_EQ(std::filesystem::status(files.path("VOXLIST.DBF")).type(), before);
+        EXPECT_THAT(files.names(), ElementsAre("LOG.CNT", "VOXLIST.DBF"));
+        std::filesystem::remove_all(files.path("VOXLIST.DBF"));
+    }
 }
 
 TEST_F(collecting, what_another_program_left_in_the_header_is_kept)
