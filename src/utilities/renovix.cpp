@@ -74,7 +74,7 @@ bool convert_stations(std::string_view path, std::uint8_t month, std::uint8_t ye
 {
     const auto contents = platform::read_file(path);
     if (!contents)
-        return announce(platform::find_files(path).empty() ? not_found : unreadable);
+        return announce(platform::path_exists(path) ? unreadable : not_found);
     if (core::byte_reader file(*contents); check_stations_header(file))
         return announce(already_converted);
     if (!is_sys_list(*contents))

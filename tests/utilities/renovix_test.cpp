@@ -2,6 +2,9 @@
 #include "support/disk_sweep.h"
 #include "utility_test.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 using support::first_version_of;
@@ -94,6 +97,24 @@ TEST_F(renovating, what_it_cannot_convert_is_reported_and_left_alone)
         EXPECT_EQ(files.read(name), contents);
         EXPECT_THAT(files.names(), ElementsAre(name));
         files.remove(name);
+    }
+}
+
+TEST_F(renovating, a_station_list_that_is_there_but_cannot_be_read_is_no_missing_one)
+{
+    const std::function<void()> cases[] = {
+        [&] { std::filesystem::create_directory(files.path("STATIONS.QX")); },
+        [&] {
+            files.write("STATIONS.QX", sys_list({{"DL1ABC", "JO62QM", "Uwe"}}));
+            std::filesystem::resize_file(files.path("STATIONS.QX"), std::uintmax_t{129} << 20);
+        },
+    };
+    for (const auto& prepare : cases) {
+        prepare();
+        EXPECT_EQ(run(renovix), 1);
+        EXPECT_THAT(said, HasSubstr("STATIONS.QX...Nicht lesbar!\n"));
+        EXPECT_THAT(files.names(), ElementsAre("STATIONS.QX"));
+        std::filesystem::remove_all(files.path("STATIONS.QX"));
     }
 }
 
