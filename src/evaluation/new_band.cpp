@@ -150,7 +150,8 @@ void new_band(workspace& work)
     if (!path)
         return;
 
-    if (platform::file_exists(*path)) {
+    // A file that is there but can't be read is somebody's log all the same.
+    if (platform::path_exists(*path)) {
         ok_box("Error", core::format("%s already existing!", core::shown_path(*path).c_str()));
     } else if (!create_new_contest(*path, *given)) {
         write_error_box(*path);

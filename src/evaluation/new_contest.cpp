@@ -126,7 +126,8 @@ std::optional<core::contest> write_definition(const contest_answers& given)
                                core::shown_path(core::with_controls_shown(created.defname), 26).c_str()));
         return std::nullopt;
     }
-    if (platform::file_exists(created.defname)) {
+    // One that is there but can't be read is somebody's contest all the same.
+    if (platform::path_exists(created.defname)) {
         ok_box("Error", format("%s already existing!", name.c_str()));
         return std::nullopt;
     }

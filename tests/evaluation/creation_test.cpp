@@ -1,6 +1,8 @@
 #include "evaluation/resolva_test.h"
 #include "support/disk_sweep.h"
 
+#include <filesystem>
+
 namespace evaluation {
 namespace {
 
@@ -67,9 +69,11 @@ TEST_F(creation, a_file_that_exists_or_cannot_be_made_leaves_the_current_contest
 {
     install_contest({});
     const auto definition = files.read("LOGS/TEST.DES");
+    std::filesystem::create_directory(files.path("LOGS/FOLDER.DES"));
     start_resolva();
     const std::pair<const char*, const char*> cases[] = {
         {"\\logs\\test", "TEST already existing!"},
+        {"\\logs\\folder", "FOLDER already existing!"},
         {"q:\\test", "Error while creating TEST"},
         {"\\config.qx\\test", "Error while creating TEST"},
     };
@@ -99,6 +103,19 @@ TEST_F(creation, a_band_needs_a_section_a_name_of_its_own_and_a_locator)
     EXPECT_THAT(screen.row(8), HasSubstr("You must enter the locator"));
     type("\rjo40aa\r\rtest01\r");
     EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST01.CNT already existing!"));
+}
+
+TEST_F(creation, a_band_file_that_is_there_in_any_form_is_not_made_anew)
+{
+    install_contest({});
+    const auto definition = files.read("LOGS/TEST.DES");
+    std::filesystem::create_directory(files.path("LOGS/TEST03.CNT"));
+    start_resolva();
+    choose("New band...");
+    type("\r3\r\r\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST03.CNT already existing!"));
+    EXPECT_EQ(files.read("LOGS/TEST.DES"), definition);
+    EXPECT_TRUE(std::filesystem::is_directory(files.path("LOGS/TEST03.CNT")));
 }
 
 TEST_F(creation, a_new_band_is_found_again_wherever_its_file_lies)
