@@ -115,8 +115,14 @@ std::optional<voxlist_table> load_voxlist_table(std::string_view file_contents)
 
     voxlist_table table{.head = *head};
     core::byte_reader file(file_contents.substr(head->header_len));
-    while (file.remaining() >= head->rec_len)
-        table.records.push_back(dbf_read(file));
+    while (file.remaining() >= head->rec_len) {
+        const auto bytes = file.take(head->rec_len);
+        // Every record begins with its deletion mark; anything else there is no record of a table.
+        if (bytes.front() != core::record_in_use && bytes.front() != core::record_deleted)
+            return std::nullopt;
+        core::byte_reader record(bytes);
+        table.records.push_back(dbf_read(record));
+    }
     const auto rest = file.take(file.remaining());
     return rest.empty() || rest == end_of_file_mark ? std::optional(std::move(table)) : std::nullopt;
 }

@@ -140,13 +140,17 @@ TEST_F(collecting, a_table_that_is_not_its_own_or_not_whole_is_refused)
 {
     add({{"DL1ABC", "JO62QM"}});
     const auto table = files.read("VOXLIST.DBF");
-    for (const auto& foreign : {""s, std::string(table).replace(32, 4, "NAME"), table.substr(0, 300)}) {
+    const auto random_record = std::string(60, '\x9C');
+    for (const auto& foreign : {""s, std::string(table).replace(32, 4, "NAME"), table.substr(0, 300),
+                                table + random_record, std::string(table).replace(289, 1, "D")}) {
         files.write("VOXLIST.DBF", foreign);
         EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 1);
         EXPECT_THAT(said, EndsWith("File VOXLIST.DBF is damaged or has another layout!\n"));
         EXPECT_EQ(files.read("VOXLIST.DBF"), foreign);
     }
     files.write("VOXLIST.DBF", table + '\x1A');
+    EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
+    files.write("VOXLIST.DBF", std::string(table).replace(289, 1, "*"));
     EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 0);
 }
 
