@@ -35,6 +35,18 @@ public:
     }
 };
 
+/// Two bands of so many QSOs each.
+class two_bands : public station {
+public:
+    explicit two_bands(int qsos) : station(qsos)
+    {
+        files.write("LOGS/TEST.DES",
+                    "TITLE Test\r\nDATE 070924\r\n144 MHz = TEST01.CNT\r\n432 MHz = TEST02.CNT\r\n");
+        require(platform::write_temporary_file("LOGS/TEST02.CNT", files.read("LOGS/TEST01.CNT")),
+                "writing a log");
+    }
+};
+
 /// The logger, started and waiting for the first QSO.
 class running_logger : public terminal_session {
 public:
@@ -151,6 +163,22 @@ double idle_wakeups(int qsos)
     });
 }
 
+/// From Ctrl+Down to the other band's name on the screen, there and back.
+double band_change_ms(int qsos)
+{
+    const two_bands contest(qsos);
+    running_logger logger;
+    logger.dismiss_greeting();
+    const auto shows = [&](const char* band) { return logger.screen.text().find(band) != std::string::npos; };
+    require(shows("144 MHz"), "showing the band");
+    return median(21,
+                  [&] {
+                      const double there = answer_ms(logger, "\x1B[1;5B", [&] { return shows("432 MHz"); });
+                      return there + answer_ms(logger, "\x1B[1;5B", [&] { return shows("144 MHz"); });
+                  }) /
+           2;
+}
+
 const figure figures[] = {
     {"tarvolin: start, 2,000 QSOs", 40, "ms", [] { return start_ms(usual_log); }},
     {"tarvolin: start, 65,000 QSOs", 250, "ms", [] { return start_ms(full_log); }},
@@ -160,6 +188,8 @@ const figure figures[] = {
     {"tarvolin: save beyond a write and sync, 65,000 QSOs", 5, "ms", [] { return save_ms(full_log); }},
     {"tarvolin: resident memory, 2,000 QSOs", 16, "MB", [] { return resident_megabytes(usual_log); }},
     {"tarvolin: resident memory, 65,000 QSOs", 32, "MB", [] { return resident_megabytes(full_log); }},
+    {"tarvolin: change band, 2,000 QSOs each", 20, "ms", [] { return band_change_ms(usual_log); }},
+    {"tarvolin: change band, 65,000 QSOs each", 100, "ms", [] { return band_change_ms(full_log); }},
     {"tarvolin: idle, 2,000 QSOs", 0, "wake-ups/s", [] { return idle_wakeups(usual_log); }},
     {"tarvolin: idle, 65,000 QSOs", 0, "wake-ups/s", [] { return idle_wakeups(full_log); }},
 };

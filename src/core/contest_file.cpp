@@ -40,6 +40,44 @@ contest_info info_from(std::string_view filename, const std::optional<std::strin
     return {read_result::ok, load_header(file)};
 }
 
+/// One record more than can be handed over tells whether the file holds more.
+std::optional<std::string> read_listing(std::string_view filename)
+{
+    return read_start(filename, header_size + (max_qsos + 1) * record_size);
+}
+
+contest_info info_of_listing(std::string_view filename, const std::optional<std::string>& bytes)
+{
+    auto info = info_from(filename, bytes);
+    if (info.result == read_result::ok)
+        info.too_many_qsos = is_beyond_count(bytes->size());
+    return info;
+}
+
+/// The records that can be handed over.
+std::string_view records_of(std::string_view listing)
+{
+    return listing.substr(0, header_size + max_qsos * record_size)
+        .substr(std::min(header_size, listing.size()));
+}
+
+/// Whether the header counts the records that have a number, and their points. Only those two fields of a
+/// record are read, where load_next_qso() finds them, so that a big band is judged at each key of a menu.
+bool tally_matches(const header& h, std::string_view records)
+{
+    constexpr std::size_t number_at = 4;
+    constexpr std::size_t points_at = record_size - 4;
+    std::size_t listed = 0;
+    std::uint32_t points = 0;
+    for (std::size_t start = 0; start + record_size <= records.size(); start += record_size) {
+        if (byte_reader(records.substr(start + number_at)).u16() == 0)
+            continue;
+        ++listed;
+        points += byte_reader(records.substr(start + points_at)).u16();
+    }
+    return header_matches(h, listed, points);
+}
+
 /// Writes the record, which may be empty, and the header.
 change_result store(platform::file& file, const header& h, std::size_t offset = header_size,
                     std::string_view record = "")
@@ -113,15 +151,12 @@ contest_info read_contest_info(std::string_view filename)
 contest_info read_records(std::string_view filename, const std::function<void(const qso&)>& take,
                           const progress& report)
 {
-    // One record more than can be handed over tells whether the file holds more.
-    const auto bytes = read_start(filename, header_size + (max_qsos + 1) * record_size);
-    auto info = info_from(filename, bytes);
+    const auto bytes = read_listing(filename);
+    auto info = info_of_listing(filename, bytes);
     if (info.result != read_result::ok)
         return info;
 
-    info.too_many_qsos = is_beyond_count(bytes->size());
-    byte_reader file(std::string_view(*bytes).substr(0, header_size + max_qsos * record_size));
-    file.take(header_size);
+    byte_reader file(records_of(*bytes));
     std::size_t count = 0;
     report(count, info.h.qso_cnt);
     while (const auto contact = load_next_qso(file)) {
@@ -155,15 +190,9 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
 contest_info read_shown_info(std::string_view filename)
 {
     // Only a header that is not to be trusted is worth the listing and counting of a load.
-    std::size_t listed = 0;
-    std::uint32_t points = 0;
-    const auto info = read_records(filename, [&](const qso& contact) {
-        if (contact.nr != 0) {
-            ++listed;
-            points += contact.points;
-        }
-    });
-    if (info.result != read_result::ok || (!info.too_many_qsos && header_matches(info.h, listed, points)))
+    const auto bytes = read_listing(filename);
+    const auto info = info_of_listing(filename, bytes);
+    if (info.result != read_result::ok || (!info.too_many_qsos && tally_matches(info.h, records_of(*bytes))))
         return info;
     band_log log{.countries = load_prefixes().value_or(country_list::without_table())};
     load_counts counts;

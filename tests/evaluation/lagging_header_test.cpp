@@ -68,6 +68,21 @@ TEST_F(lagging_header, shows_the_totals_of_the_records_and_keeps_its_count)
     }
 }
 
+// A crash between the record and the header of a correction leaves the count right and the points behind.
+TEST_F(lagging_header, a_header_whose_points_lag_a_corrected_locator_shows_the_totals_of_the_records)
+{
+    auto corrected = stations;
+    corrected[1].locator = "IO91WM";
+    install_contest(corrected);
+    const auto sound = shown();
+
+    const auto lagging =
+        core::log_bytes(support::sample_log(stations).h, support::sample_log(corrected).qsos);
+    files.write("LOGS/TEST01.CNT", lagging);
+    EXPECT_EQ(shown().overview_row, sound.overview_row);
+    EXPECT_EQ(files.read("LOGS/TEST01.CNT"), lagging);
+}
+
 TEST_F(lagging_header, a_file_beyond_the_count_shows_on_the_overview_the_totals_of_the_qsos_it_shows)
 {
     const auto full_band = support::full_band_stations();
