@@ -23,12 +23,19 @@ void beep()
     platform::sound(100, 50);
 }
 
-/// DOS pads a name with blanks, so one of blanks alone is no name, and must not make a file of that name.
+/// DOS pads a name and its extension with blanks, so one of blanks alone is no name, and must not make a file
+/// of that name; nor is an extension of blanks after it one.
 std::string without_blank_name(std::string_view path)
 {
     const auto parts = platform::split_path(path);
-    const bool is_blank = !parts.name.empty() && parts.name.find_first_not_of(' ') == std::string::npos;
-    return is_blank ? parts.folder() + parts.extension : std::string(path);
+    const auto is_blank = [](std::string_view text) {
+        return text.find_first_not_of(' ') == std::string::npos;
+    };
+    if (parts.name.empty() || !is_blank(parts.name))
+        return std::string(path);
+    const bool is_blank_extension =
+        is_blank(std::string_view(parts.extension).substr(parts.extension.empty() ? 0 : 1));
+    return parts.folder() + (is_blank_extension ? "" : parts.extension);
 }
 
 /// What is typed goes into text files, where a control character would end the text, its line or the file,

@@ -35,7 +35,8 @@ TEST_F(file_names, a_name_of_blanks_is_no_name_in_every_box)
     };
     // A character typed first replaces the proposal, so "x\b" is the empty name.
     const std::pair<std::string, std::string> names[] = {
-        {" ", "x\b"}, {"      ", "x\b"}, {"\\logs\\  ", "\\logs\\"}, {"  .txt", ".txt"}};
+        {" ", "x\b"},       {"      ", "x\b"}, {"\\logs\\  ", "\\logs\\"},
+        {"  .txt", ".txt"}, {"  .  ", "x\b"},  {"\\logs\\ . ", "\\logs\\"}};
     const auto before = files.snapshot();
     for (const auto& [box, open, after] : boxes)
         for (const auto& [blanks, empty] : names) {
