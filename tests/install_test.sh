@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD COMPILER [LINK FLAGS...]: a station directory is laid out whole, the library's example
-# builds in it as the documentation says, and a second install keeps the operator's files.
+# builds in it as the documentation says, and a second install keeps the operator's files and links.
 set -euo pipefail
 build=$1
 compiler=$2
@@ -34,9 +34,12 @@ for file in "${own_files[@]}"; do
     echo mine >"$file"
 done
 rm EU_MAP.QX
+rm EU_BORD.QX
+ln -s /nowhere/EU_BORD.QX EU_BORD.QX
 
 cmake --install "$build" --prefix "$station"
 test -s EU_MAP.QX
 for file in "${own_files[@]}"; do
     test "$(cat "$file")" = mine
 done
+test "$(readlink EU_BORD.QX)" = /nowhere/EU_BORD.QX
