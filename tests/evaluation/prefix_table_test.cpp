@@ -1,8 +1,6 @@
 #include "core/log_format.h"
 #include "evaluation/resolva_test.h"
-
-#include <filesystem>
-#include <functional>
+#include "support/unusable_prefixes.h"
 
 namespace evaluation {
 namespace {
@@ -48,22 +46,9 @@ TEST_F(without_prefix_table, a_job_says_why_and_leaves_the_counts_of_countries_i
 {
     const auto first_log = files.read(first_band);
     const auto second_log = files.read(second_band);
-    const auto table = files.read("PREFIXES.QX");
-    const auto write_table = [this](const std::string& text) {
-        return [this, text] { files.write("PREFIXES.QX", text); };
-    };
-    const std::pair<std::function<void()>, const char*> tables[] = {
-        {[] {}, "\\PREFIXES.QX not found!"},
-        {[this] { std::filesystem::create_directory(files.path("PREFIXES.QX")); },
-         "\\PREFIXES.QX cannot be read!"},
-        {write_table(""), "\\PREFIXES.QX cannot be read!"},
-        {write_table("; Countries to come\r\n"), "\\PREFIXES.QX cannot be read!"},
-        {write_table(table.substr(0, table.rfind("END."))), "\\PREFIXES.QX cannot be read!"},
-        {write_table(first_log), "\\PREFIXES.QX cannot be read!"},
-    };
+    const auto tables = support::unusable_prefix_tables(files.read("PREFIXES.QX"), first_log);
     for (const auto& [make, said] : tables) {
-        std::filesystem::remove_all(files.path("PREFIXES.QX"));
-        make();
+        make(files);
         start_resolva();
         EXPECT_THAT(countries_after(0, said), HasSubstr("17 countries (0 calls with unknown prefix)"))
             << said;

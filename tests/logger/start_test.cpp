@@ -2,8 +2,7 @@
 #include "logger/logger_test.h"
 #include "logger/settings.h"
 #include "platform/files.h"
-
-#include <filesystem>
+#include "support/unusable_prefixes.h"
 
 namespace logger {
 namespace {
@@ -183,22 +182,9 @@ TEST_F(start_up, without_its_prefix_table_says_why_and_leaves_every_header_as_it
     install_log({{"OE3XY", "JN88AA"}}, second_band);
     const auto first_log = files.read(first_band);
     const auto second_log = files.read(second_band);
-    const std::string table(support::few_prefixes);
-    const auto write_table = [this](const std::string& text) {
-        return [this, text] { files.write("PREFIXES.QX", text); };
-    };
-    const std::pair<std::function<void()>, const char*> tables[] = {
-        {[] {}, "\\PREFIXES.QX not found!"},
-        {[this] { std::filesystem::create_directory(files.path("PREFIXES.QX")); },
-         "\\PREFIXES.QX cannot be read!"},
-        {write_table(""), "\\PREFIXES.QX cannot be read!"},
-        {write_table("; Countries to come\r\n"), "\\PREFIXES.QX cannot be read!"},
-        {write_table(table.substr(0, table.rfind("END."))), "\\PREFIXES.QX cannot be read!"},
-        {write_table(first_log), "\\PREFIXES.QX cannot be read!"},
-    };
+    const auto tables = support::unusable_prefix_tables(support::few_prefixes, first_log);
     for (const auto& [make, message] : tables) {
-        std::filesystem::remove_all(files.path("PREFIXES.QX"));
-        make();
+        make(files);
         launch();
         dismiss(message);
         dismiss("Tarvolin v1.60");

@@ -1,0 +1,25 @@
+#pragma once
+
+// Every way PREFIXES.QX can fail to give a country, for the programs that count countries.
+
+#include "support/station_directory.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+struct unusable_table {
+    /// Puts it in place of the table there is.
+    std::function<void(const station_directory&)> make;
+    /// What the box says of it.
+    const char* said;
+};
+
+/// Missing, a directory, empty, comments alone, cut before its last END., and a log taken for it; the last
+/// two are made from the table and the log given.
+std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table, std::string_view log);
+
+} // namespace support
