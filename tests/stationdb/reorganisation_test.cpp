@@ -1,6 +1,7 @@
 #include "database_test.h"
 #include "stationdb/database.h"
 #include "support/disk_sweep.h"
+#include "support/unusable_prefixes.h"
 
 #include <filesystem>
 
@@ -195,36 +196,14 @@ TEST_F(reorganising, notes_that_are_no_notes_file_or_cut_short_are_named_and_lef
 
 TEST_F(reorganising, without_countries_it_stops_before_asking_about_any_station)
 {
-    const struct {
-        const char* kind;
-        void (*arrange)(support::station_directory&);
-        const char* reason;
-    } cases[] = {
-        {"missing", [](support::station_directory& on) { on.remove("PREFIXES.QX"); },
-         "\\PREFIXES.QX not found!"},
-        {"directory",
-         [](support::station_directory& on) {
-             on.remove("PREFIXES.QX");
-             std::filesystem::create_directory(on.path("PREFIXES.QX"));
-         },
-         "\\PREFIXES.QX cannot be read!"},
-        {"empty", [](support::station_directory& on) { on.write("PREFIXES.QX", ""); },
-         "\\PREFIXES.QX cannot be read!"},
-        {"text", [](support::station_directory& on) { on.write("PREFIXES.QX", "Just some text\r\n"); },
-         "\\PREFIXES.QX cannot be read!"},
-        {"cut before the first END.",
-         [](support::station_directory& on) {
-             on.write("PREFIXES.QX", "NAME = Danmark\r\nPREFIXES = OZ\r\n");
-         },
-         "\\PREFIXES.QX cannot be read!"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.kind);
+    for (const auto& [make, said] :
+         support::unusable_prefix_tables(support::few_prefixes, "Just some text\r\n")) {
+        SCOPED_TRACE(said);
         std::filesystem::remove_all(files.path("PREFIXES.QX"));
         files.write("PREFIXES.QX", support::few_prefixes);
         store_indexed(german_stations(2));
-        test.arrange(files);
-        expect_refusal(test.reason);
+        make(files);
+        expect_refusal(said);
     }
 }
 
