@@ -14,7 +14,7 @@ std::function<void(const station_directory&)> written(std::string_view text)
 
 } // namespace
 
-std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table, std::string_view log)
+std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table, std::string_view other_file)
 {
     constexpr auto unreadable = "\\PREFIXES.QX cannot be read!";
     const auto made = [](auto make) {
@@ -30,7 +30,7 @@ std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table,
         {made(written("")), unreadable},
         {made(written("; Countries to come\r\n")), unreadable},
         {made(written(sound_table.substr(0, sound_table.rfind("END.")))), unreadable},
-        {made(written(log)), unreadable},
+        {made(written(other_file)), unreadable},
     };
 }
 
