@@ -111,28 +111,33 @@ bool can_be_created(const fs::path& path)
     return !error && full.parent_path() != "/dev" && is_writable(full.parent_path() / "");
 }
 
-/// A job that fails is cut off the file again, so that the next one does not follow a torn one. True if
-/// the file is as it was before the job, or has the whole job added.
-bool append_job(const fs::path& file, std::string_view bytes, bool& printed)
+struct appended {
+    bool printed = false;
+    /// The file is as it was before the job, or holds the whole job.
+    bool whole = true;
+};
+
+/// A job that fails is cut off the file again, so that the next one does not follow a torn one.
+appended append_job(const fs::path& file, std::string_view bytes)
 {
     std::error_code error;
     const auto target = fs::weakly_canonical(file, error);
     const bool existed = !error && fs::exists(target, error);
     const int descriptor = error ? -1 : pc().disk->open(target, O_WRONLY | O_APPEND | O_CREAT);
     if (descriptor < 0)
-        return true;
+        return {};
     // Two programs printing at once take turns, so that one never cuts off the other's job.
     ::flock(descriptor, LOCK_EX);
     struct stat before {};
-    bool restored = true;
+    appended job;
     if (::fstat(descriptor, &before) == 0) {
-        printed = pc().disk->write(descriptor, -1, bytes);
-        if (!printed)
-            restored = existed ? pc().disk->truncate(descriptor, static_cast<std::uint64_t>(before.st_size))
-                               : pc().disk->remove(target);
+        job.printed = pc().disk->write(descriptor, -1, bytes);
+        if (!job.printed)
+            job.whole = existed ? pc().disk->truncate(descriptor, static_cast<std::uint64_t>(before.st_size))
+                                : pc().disk->remove(target);
     }
-    printed = ::close(descriptor) == 0 && printed;
-    return restored;
+    job.printed = ::close(descriptor) == 0 && job.printed;
+    return job;
 }
 
 } // namespace
@@ -159,9 +164,9 @@ bool send_to_printer(int port, std::string_view bytes)
     std::error_code error;
     if (fs::is_other(target, error))
         return device(target).write(bytes);
-    bool printed = false;
-    kept_parts[port - 1] = !append_job(target, bytes, printed);
-    return printed;
+    const auto job = append_job(target, bytes);
+    kept_parts[port - 1] = !job.whole;
+    return job.printed;
 }
 
 bool data_lines::write(int port, std::span<const std::uint8_t> states)
