@@ -53,9 +53,8 @@ enum class load_result {
 
 /// Loads a band for evaluation into a log that holds only its countries: lists and counts every record that
 /// has a number, then repairs the header's countries and invalid QSOs; without a prefix table, its invalid
-/// QSOs only. A header that lags the listed records,
-/// or counts more than they are, or can't count them all, gets the other totals that the logger's start would
-/// give it, in memory only.
+/// QSOs only. A header that lags the listed records, or counts more than they are, or can't count them all,
+/// gets the other totals that the logger's start would give it, in memory only.
 [[nodiscard]] load_result open_contest_file(std::string_view filename, band_log& log,
                                             const progress& report = no_progress);
 
