@@ -156,7 +156,14 @@ TEST_F(collecting, a_table_that_is_not_its_own_or_not_whole_is_refused)
 
 TEST_F(collecting, a_table_that_is_there_but_cannot_be_read_is_neither_begun_anew_nor_merged)
 {
+    add({{"DL1ABC", "JO62QM"}});
+    const auto kept = files.read("VOXLIST.DBF");
+    files.remove("VOXLIST.BAK");
     const std::function<void()> cases[] = {
+        [&] {
+            files.write("VOXLIST.DBF", kept);
+            disk.forbid_reading("VOXLIST.DBF");
+        },
         [&] { std::filesystem::create_directory(files.path("VOXLIST.DBF")); },
         [&] {
             files.write("VOXLIST.DBF", "");
@@ -166,10 +173,19 @@ TEST_F(collecting, a_table_that_is_there_but_cannot_be_read_is_neither_begun_ane
     for (const auto& prepare : cases) {
         prepare();
         const auto before = std::filesystem::status(files.path("VOXLIST.DBF")).type();
+        std::error_code no_size;
+        const auto size = std::filesystem::file_size(files.path("VOXLIST.DBF"), no_size);
         EXPECT_EQ(add({{"G4XY", "IO91WM"}}), 1);
         EXPECT_THAT(said, EndsWith("Could not read file VOXLIST.DBF!\n"));
         EXPECT_EQ(std::filesystem::status(files.path("VOXLIST.DBF")).type(), before);
         EXPECT_THAT(files.names(), ElementsAre("LOG.CNT", "VOXLIST.DBF"));
+        disk.mend();
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(files.path("VOXLIST.DBF")), size);
+        }
+        if (size == kept.size()) {
+            EXPECT_EQ(files.read("VOXLIST.DBF"), kept);
+        }
         std::filesystem::remove_all(files.path("VOXLIST.DBF"));
     }
 }
