@@ -119,6 +119,11 @@ bool make_des_file(const std::string& path)
     const auto des_path = core::with_extension(path, ".DES");
     if (platform::file_exists(des_path))
         return true;
+    // One that is there but can't be read is the operator's contest all the same.
+    if (platform::name_exists(des_path)) {
+        print("Datei %s kann nicht gelesen werden!\n", printable(des_path).c_str());
+        return false;
+    }
 
     const auto head = core::read_contest_info(path).h;
     // A second line of the description would be read as a band.

@@ -118,6 +118,48 @@ TEST_F(renovating, a_station_list_that_is_there_but_cannot_be_read_is_no_missing
     }
 }
 
+TEST_F(renovating, a_description_that_is_there_but_cannot_be_read_is_left_as_it_is)
+{
+    const auto kept = "TITLE Kept\r\nDATE 070924\r\nBand1 = X.CNT\r\n"s;
+    const auto made = "TITLE Test contest\r\nDATE 010195\r\nBand1 = X.CNT\r\n"s;
+    const struct {
+        std::function<void()> prepare;
+        int code;
+        std::string message;
+    } cases[] = {
+        {[] {}, 0, "X.CNT...OK!\n\n"},
+        {[&] {
+             files.write("X.DES", kept);
+             disk.forbid_reading("X.DES");
+         },
+         1, "X.CNT...OK!\nDatei X.DES kann nicht gelesen werden!\n\n"},
+        {[&] { std::filesystem::create_directory(files.path("X.DES")); }, 1,
+         "X.CNT...OK!\nDatei X.DES kann nicht gelesen werden!\n\n"},
+        {[&] { std::filesystem::create_symlink("GONE.DES", files.path("X.DES")); }, 1,
+         "X.CNT...OK!\nDatei X.DES kann nicht gelesen werden!\n\n"},
+    };
+    for (const auto& [prepare, code, message] : cases) {
+        files.write("X.CNT", first_version_of(log));
+        prepare();
+        const auto before = std::filesystem::symlink_status(files.path("X.DES")).type();
+        EXPECT_EQ(run(renovix), code);
+        EXPECT_THAT(said, EndsWith(message));
+        EXPECT_EQ(files.read("X.CNT"), log);
+        if (before == std::filesystem::file_type::not_found) {
+            EXPECT_EQ(files.read("X.DES"), made);
+        } else {
+            EXPECT_EQ(std::filesystem::symlink_status(files.path("X.DES")).type(), before);
+            if (before == std::filesystem::file_type::regular) {
+                EXPECT_EQ(files.read("X.DES"), kept);
+            }
+        }
+        EXPECT_THAT(files.names(), testing::UnorderedElementsAre("X.CNT", "X.DES"));
+        disk.mend();
+        std::filesystem::remove_all(files.path("X.DES"));
+        files.remove("X.CNT");
+    }
+}
+
 TEST_F(renovating, a_failed_write_is_reported_and_the_other_files_are_still_converted)
 {
     const auto list = sys_list({{"DL1ABC", "JO62QM", "Uwe"}});
