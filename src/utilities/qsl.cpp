@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "core/wildmat.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/printer.h"
 #include "printouts/label_order.h"
 #include "printouts/labels.h"
@@ -43,10 +44,15 @@ bool send(std::string_view bytes)
 }
 
 /// Prints the job with the stored parameters. Missing ones are asked for, and used even if they can't be
-/// stored.
+/// stored; stored ones that can't be read stop the job.
 bool print_job(const std::function<void(label_printer&)>& job)
 {
     const auto stored = printouts::get_print_params(print_params_file);
+    // Only missing ones are asked for: those that are there but can't be read would be replaced.
+    if (!stored && platform::name_exists(print_params_file)) {
+        print(" Datei %s kann nicht gelesen werden!\n\n", printable(print_params_file).c_str());
+        return false;
+    }
     const auto pp = stored ? stored : ask_print_params();
     if (!pp)
         return false;

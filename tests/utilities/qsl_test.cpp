@@ -1,6 +1,8 @@
 #include "core/log_format.h"
 #include "utility_test.h"
 
+#include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -146,6 +148,43 @@ TEST_F(confirming, missing_parameters_are_asked_for_and_senseless_ones_do_no_har
     EXPECT_THAT(said, HasSubstr("Druckfläche 0.0mm x 0.0mm\n"));
     EXPECT_THAT(files.read("PRINTER.QX"), StartsWith("180\r\n"));
     EXPECT_THAT(printed(), StartsWith("\x1B$\0\0\xDA"s));
+}
+
+TEST_F(confirming, parameters_that_are_there_but_cannot_be_read_are_said_and_neither_asked_for_nor_replaced)
+{
+    const auto kept = files.read("PRINTER.QX");
+    const struct {
+        std::function<void()> prepare;
+        std::string word, answers;
+    } cases[] = {
+        {[&] { disk.forbid_reading("PRINTER.QX"); }, "-TEST", parameters},
+        {[&] { disk.forbid_reading("PRINTER.QX"); }, "contest", everything + date_and_band + parameters},
+        {[&] {
+             files.remove("PRINTER.QX");
+             std::filesystem::create_directory(files.path("PRINTER.QX"));
+         },
+         "-TEST", parameters},
+        {[&] {
+             files.remove("PRINTER.QX");
+             std::filesystem::create_symlink("GONE.QX", files.path("PRINTER.QX"));
+         },
+         "contest", everything + date_and_band + parameters},
+    };
+    for (const auto& [prepare, word, answers] : cases) {
+        prepare();
+        const auto before = std::filesystem::symlink_status(files.path("PRINTER.QX")).type();
+        EXPECT_EQ(answer(word, answers), 1) << word;
+        EXPECT_THAT(said, EndsWith(" Datei PRINTER.QX kann nicht gelesen werden!\n\n"));
+        EXPECT_THAT(said, Not(HasSubstr("Druckdaten")));
+        EXPECT_FALSE(files.exists("LPT1.PRN"));
+        EXPECT_EQ(std::filesystem::symlink_status(files.path("PRINTER.QX")).type(), before);
+        disk.mend();
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(files.read("PRINTER.QX"), kept);
+        }
+        std::filesystem::remove_all(files.path("PRINTER.QX"));
+        files.write("PRINTER.QX", kept);
+    }
 }
 
 TEST_F(confirming, the_end_of_input_at_any_question_ends_it_with_nothing_written)
