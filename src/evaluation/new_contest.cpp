@@ -11,6 +11,7 @@
 #include "services/form.h"
 
 #include <array>
+#include <vector>
 
 namespace evaluation {
 
@@ -103,15 +104,29 @@ std::optional<contest_answers> ask_for_contest(const settings& config)
     return std::nullopt;
 }
 
-/// Creates the directories that are missing along the way to `folder`, which ends in a separator.
-bool make_path(const std::string& folder)
+/// Creates the directories that are missing along the way to `folder`, which ends in a separator, and adds
+/// those it made to `made`, the innermost first.
+bool make_path(const std::string& folder, std::vector<std::string>& made)
 {
     if (platform::is_directory(folder))
         return true;
     const auto directory = folder.substr(0, folder.size() - 1);
     const auto parent = platform::split_path(directory).folder();
-    return !parent.empty() && make_path(parent) &&
-           (platform::make_directory(directory) || platform::is_directory(directory));
+    if (parent.empty() || !make_path(parent, made))
+        return false;
+    if (!platform::make_directory(directory))
+        return platform::is_directory(directory);
+    made.insert(made.begin(), directory);
+    return true;
+}
+
+/// Takes back what a failed creation made, innermost first. One that something else has filled meanwhile
+/// stays.
+void remove_made(const std::vector<std::string>& made)
+{
+    for (const auto& directory : made)
+        if (!platform::remove_empty_directory(directory))
+            return;
 }
 
 std::optional<core::contest> write_definition(const contest_answers& given)
@@ -133,8 +148,10 @@ std::optional<core::contest> write_definition(const contest_answers& given)
     }
 
     const auto lines = format("TITLE %s\nDATE %s\n", created.title.c_str(), created.date.c_str());
-    if (typed.name.empty() || !make_path(typed.folder()) ||
+    std::vector<std::string> made;
+    if (typed.name.empty() || !make_path(typed.folder(), made) ||
         !platform::save_file(created.defname, core::with_dos_line_ends(lines))) {
+        remove_made(made);
         ok_box("Error", format("Error while creating %s", name.c_str()));
         return std::nullopt;
     }

@@ -60,6 +60,11 @@ bool disk_drive::make_directory(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
+bool disk_drive::remove_directory(const std::string& path)
+{
+    return ::rmdir(path.c_str()) == 0;
+}
+
 void disk_drive::sync_directory(const std::string& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -24,6 +24,8 @@ public:
     virtual bool rename(const std::string& from, const std::string& to);
     virtual bool remove(const std::string& path);
     virtual bool make_directory(const std::string& path);
+    /// Only an empty one.
+    virtual bool remove_directory(const std::string& path);
 
     /// Makes the directory's entries last. Some file systems can't, so there is no failure to report.
     virtual void sync_directory(const std::string& path);

@@ -149,6 +149,15 @@ bool make_directory(std::string_view path)
     return true;
 }
 
+bool remove_empty_directory(std::string_view path)
+{
+    const auto directory = host_path(path);
+    if (!pc().disk->remove_directory(directory))
+        return false;
+    pc().disk->sync_directory(directory + "/..");
+    return true;
+}
+
 std::vector<std::string> find_directories(std::string_view folder)
 {
     auto names = visible_names(folder, fs::file_type::directory);

@@ -45,6 +45,8 @@ bool name_exists(std::string_view path);
 bool is_directory(std::string_view path);
 [[nodiscard]] bool change_directory(std::string_view path);
 [[nodiscard]] bool make_directory(std::string_view path);
+/// Only an empty one: a directory that holds anything is left as it is.
+[[nodiscard]] bool remove_empty_directory(std::string_view path);
 
 /// The visible subdirectories of the folder, with ".." unless it is a root. Unsorted.
 std::vector<std::string> find_directories(std::string_view folder);

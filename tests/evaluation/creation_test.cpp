@@ -2,6 +2,7 @@
 #include "support/disk_sweep.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace evaluation {
 namespace {
@@ -85,6 +86,34 @@ TEST_F(creation, a_file_that_exists_or_cannot_be_made_leaves_the_current_contest
         EXPECT_EQ(screen.row(21), " Field day, 070924");
     }
     EXPECT_EQ(files.read("LOGS/TEST.DES"), definition);
+}
+
+TEST_F(creation, a_contest_that_cannot_be_written_leaves_no_directory_of_its_own_behind)
+{
+    std::filesystem::create_directories(files.path("LOGS/OLD27"));
+    files.write("DEEP/KEPT/OTHER.DES", "");
+    start_resolva();
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"\\logs\\jan27\\new", {"LOGS/JAN27"}},
+        {"\\deep\\er\\bare", {"DEEP/ER"}},
+        {"\\new\\er\\bare", {"NEW"}},
+        {"\\logs\\old27\\new", {}},
+        {"\\deep\\kept\\new", {}},
+    };
+    for (const auto& [name, made] : cases) {
+        disk.fail_once(support::fake_disk::call::sync);
+        choose("Create new contest..");
+        type(std::string("\r\r\r\r\r") + name + "\r\r");
+        EXPECT_THAT(screen.row(8), HasSubstr("Error while creating")) << name;
+        type("\r");
+        for (const auto* directory : made)
+            EXPECT_FALSE(std::filesystem::exists(files.path(directory))) << name;
+    }
+    // What was there before stays, empty or not.
+    EXPECT_TRUE(std::filesystem::is_directory(files.path("LOGS/OLD27")));
+    EXPECT_TRUE(std::filesystem::is_directory(files.path("DEEP/KEPT")));
+    EXPECT_TRUE(files.exists("DEEP/KEPT/OTHER.DES"));
+    EXPECT_FALSE(files.exists("LASTCONT.QX"));
 }
 
 TEST_F(creation, a_band_needs_a_section_a_name_of_its_own_and_a_locator)
