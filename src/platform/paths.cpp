@@ -4,7 +4,9 @@
 #include "platform/pc.h"
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,13 +33,20 @@ std::string root_of(std::string_view path)
     return path.starts_with('/') ? "/" : "./";
 }
 
-std::vector<fs::directory_entry> entries_of(const std::string& directory)
-{
+struct listing {
     std::vector<fs::directory_entry> entries;
+    /// Whether the directory could be listed to its end.
+    bool whole;
+};
+
+listing entries_of(const std::string& directory)
+{
+    listing found;
     std::error_code error;
     for (fs::directory_iterator next(directory, error), end; !error && next != end; next.increment(error))
-        entries.push_back(*next);
-    return entries;
+        found.entries.push_back(*next);
+    found.whole = !error;
+    return found;
 }
 
 std::string spelling_in(const std::string& directory, std::string_view dos_name)
@@ -52,16 +61,18 @@ std::string spelling_in(const std::string& directory, std::string_view dos_name)
 
     // Of several that differ only in case, always the same one.
     std::vector<std::string> matches;
-    for (const auto& entry : entries_of(directory))
+    for (const auto& entry : entries_of(directory).entries)
         if (auto candidate = entry.path().filename().string(); upper(candidate) == upper(name))
             matches.push_back(std::move(candidate));
     return matches.empty() ? name : std::ranges::min(matches);
 }
 
-std::vector<std::string> visible_names(std::string_view folder, fs::file_type wanted)
+/// The names, and whether the directory could be listed to its end.
+std::pair<std::vector<std::string>, bool> visible_names(std::string_view folder, fs::file_type wanted)
 {
+    const auto listed = entries_of(host_path(folder));
     std::vector<std::string> names;
-    for (const auto& entry : entries_of(host_path(folder))) {
+    for (const auto& entry : listed.entries) {
         std::error_code error;
         auto name = entry.path().filename().string();
         // The type the directory listing gave needs no look at each file; a link's is its target's.
@@ -70,7 +81,32 @@ std::vector<std::string> visible_names(std::string_view folder, fs::file_type wa
         if (!name.starts_with('.') && is_wanted)
             names.push_back(std::move(name));
     }
-    return names;
+    return {std::move(names), listed.whole};
+}
+
+/// The names of the visible files that match the mask, and whether the directory could be listed to its end.
+std::pair<std::vector<std::string>, bool> matching_files(std::string_view mask)
+{
+    const auto parts = split_path(mask);
+    const auto pattern = upper(parts.file());
+    const auto matches = [&](const std::string& name) {
+        // To DOS every name has an extension, if only an empty one.
+        return fnmatch(pattern.c_str(), upper(name).c_str(), 0) == 0 ||
+               fnmatch(pattern.c_str(), (upper(name) + '.').c_str(), 0) == 0;
+    };
+    auto found = visible_names(parts.folder(), fs::file_type::regular);
+    std::erase_if(found.first, [&](const std::string& name) { return !matches(name); });
+    return found;
+}
+
+/// Whether the directory may be opened to read its names. The disk decides, as it does for a file.
+bool may_list(std::string_view folder)
+{
+    const int descriptor = pc().disk->open_to_read(host_path(folder), O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
 }
 
 } // namespace
@@ -160,7 +196,7 @@ bool remove_empty_directory(std::string_view path)
 
 std::vector<std::string> find_directories(std::string_view folder)
 {
-    auto names = visible_names(folder, fs::file_type::directory);
+    auto names = visible_names(folder, fs::file_type::directory).first;
     std::error_code error;
     const bool is_root = is_rooted(folder) && fs::equivalent(host_path(folder), root_of(folder), error);
     if (is_directory(folder) && !is_root)
@@ -170,16 +206,17 @@ std::vector<std::string> find_directories(std::string_view folder)
 
 std::vector<std::string> find_files(std::string_view mask)
 {
-    const auto parts = split_path(mask);
-    const auto pattern = upper(parts.file());
-    const auto matches = [&](const std::string& name) {
-        // To DOS every name has an extension, if only an empty one.
-        return fnmatch(pattern.c_str(), upper(name).c_str(), 0) == 0 ||
-               fnmatch(pattern.c_str(), (upper(name) + '.').c_str(), 0) == 0;
-    };
-    auto names = visible_names(parts.folder(), fs::file_type::regular);
-    std::erase_if(names, [&](const std::string& name) { return !matches(name); });
-    return names;
+    return matching_files(mask).first;
+}
+
+std::optional<std::vector<std::string>> list_files(std::string_view mask)
+{
+    if (!may_list(split_path(mask).folder()))
+        return std::nullopt;
+    auto [names, whole] = matching_files(mask);
+    if (!whole)
+        return std::nullopt;
+    return std::move(names);
 }
 
 } // namespace platform

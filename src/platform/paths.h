@@ -4,6 +4,7 @@
 // the program directory, and TARVOLIN_DRIVE_A and so on name other drives. Both separators work, and both
 // encodings: a name that is not UTF-8 is taken as code page 437.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,7 @@ std::vector<std::string> find_directories(std::string_view folder);
 
 /// The names of the visible files that match the mask's last part, with '*' and '?' in any case. Unsorted.
 std::vector<std::string> find_files(std::string_view mask);
+/// The same, or nothing if the directory can't be listed to its end.
+std::optional<std::vector<std::string>> list_files(std::string_view mask);
 
 } // namespace platform

@@ -6,18 +6,24 @@
 namespace utilities {
 namespace {
 
-std::vector<std::string> fill_file_list()
+std::optional<std::vector<std::string>> fill_file_list()
 {
-    return platform::find_files("*.DES");
+    return platform::list_files("*.DES");
 }
 
 } // namespace
 
 int logver23(const platform::arguments& /*words*/)
 {
-    for (const auto& name : fill_file_list())
-        platform::print("%s\n", platform::printable(name).c_str());
-    return exit_code_of_output();
+    // An empty list would say that there are no contests here.
+    const auto names = fill_file_list();
+    if (!names)
+        platform::print("Could not read the current directory!\n");
+    else
+        for (const auto& name : *names)
+            platform::print("%s\n", platform::printable(name).c_str());
+    const int printed = exit_code_of_output();
+    return names ? printed : failure;
 }
 
 } // namespace utilities
