@@ -75,8 +75,11 @@ TEST_F(exports, neither_data_files_nor_programs_are_replaced)
     files.write("LOGS/other.cnt", "another contest");
     files.write("STATIONS.DBF", "stations");
     files.write("qsl", "\177ELF");
+    files.write("LOGS/LOCKED.CNT", "a contest that may not be read");
+    disk.forbid_reading("LOGS/LOCKED.CNT");
     for (const auto& [name, complaint] : {std::pair{"logs\\test01.cnt", "TEST01.CNT belongs to the contest!"},
                                           {"logs\\other.cnt", "OTHER.CNT must not be replaced!"},
+                                          {"logs\\locked.cnt", "LOCKED.CNT must not be replaced!"},
                                           {"config.qx", "CONFIG.QX must not be replaced!"},
                                           {"stations.dbf", "STATIONS.DBF must not be replaced!"},
                                           {"qsl", "QSL must not be replaced!"}}) {
@@ -84,6 +87,8 @@ TEST_F(exports, neither_data_files_nor_programs_are_replaced)
         acknowledge("Error", complaint);
         EXPECT_THAT(screen.text(), Not(HasSubstr("Delimiter"))) << name;
     }
+    disk.mend();
+    EXPECT_EQ(files.read("LOGS/LOCKED.CNT"), "a contest that may not be read");
 }
 
 TEST_F(exports, a_link_is_judged_by_the_file_it_leads_to)

@@ -2,6 +2,8 @@
 #include "utility_test.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -95,6 +97,36 @@ TEST_F(exporting, each_failure_has_its_code_and_harms_no_file)
     disk.mend();
     EXPECT_EQ(run(tabulox, {"LOG.SDF", "./log"}), 4);
     EXPECT_EQ(files.read("LOG.SDF"), log);
+}
+
+TEST_F(exporting, a_log_that_is_there_but_cannot_be_read_is_not_exported_over)
+{
+    const auto other = "a log that may not be read"s;
+    const struct {
+        std::function<void()> prepare;
+        int code;
+    } cases[] = {
+        {[] {}, 0},
+        {[&] {
+             files.write("OTHER.CNT", other);
+             disk.forbid_reading("OTHER.CNT");
+             std::filesystem::create_symlink("OTHER.CNT", files.path("OUT.SDF"));
+         },
+         4},
+    };
+    for (const auto& [prepare, code] : cases) {
+        prepare();
+        EXPECT_EQ(run(tabulox, {"SEP94", "OUT"}), code);
+        if (code == 0) {
+            EXPECT_EQ(files.read("OUT.SDF"), sdf_line);
+        } else {
+            EXPECT_THAT(said, HasSubstr("Datei OUT.SDF kann nicht erzeugt werden!\n"));
+            disk.mend();
+            EXPECT_EQ(files.read("OTHER.CNT"), other);
+            EXPECT_TRUE(std::filesystem::is_symlink(files.path("OUT.SDF")));
+        }
+        std::filesystem::remove(files.path("OUT.SDF"));
+    }
 }
 
 } // namespace
