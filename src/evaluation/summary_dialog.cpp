@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "evaluation/output.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "services/boxes.h"
 #include "services/form.h"
 #include "services/prompt.h"
@@ -78,10 +79,16 @@ std::optional<summary_data> print_intro(const core::contest& current, std::strin
 {
     const auto path = printouts::summary_data_path(cntname);
     const auto kept = platform::read_file(path);
+    // Entries that are there but can't be read are the operator's: the sheet is printed, and they stay.
+    const bool is_unreadable = !kept && platform::name_exists(path);
+    if (is_unreadable)
+        read_error_box(path);
     auto data = printouts::parse_summary_data(kept.value_or(""));
     if (!edit_sheet(data, kept.has_value()))
         return std::nullopt;
 
+    if (is_unreadable)
+        return data;
     if (const auto file = output::open(current, path, core::shown_path(path) + " cannot be created!"))
         file->write(printouts::summary_data_bytes(data));
     return data;

@@ -1,9 +1,13 @@
 #include "output_test.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace evaluation {
 namespace {
 
 using testing::StartsWith;
+using namespace std::string_literals;
 using call = support::fake_disk::call;
 
 class log_print : public output_test {
@@ -72,6 +76,45 @@ TEST_F(log_print, the_summary_sheet_keeps_its_entries_for_the_next_time)
     EXPECT_EQ(screen.row(5), " licence class A     Club Z1234     S)ingle/M)ulti   S");
     type("\r");
     EXPECT_EQ(files.read("LOGS/AGAIN.PRN"), first);
+}
+
+TEST_F(log_print, entries_that_are_there_but_cannot_be_read_are_said_and_left_as_they_are)
+{
+    const auto kept = "Field day\r\n7.9.24\r\n"s;
+    const struct {
+        std::function<void()> prepare;
+        bool is_said;
+    } cases[] = {
+        {[] {}, false},
+        {[&] {
+             files.write("LOGS/TEST01.DAT", kept);
+             disk.forbid_reading("LOGS/TEST01.DAT");
+         },
+         true},
+        {[&] { std::filesystem::create_directory(files.path("LOGS/TEST01.DAT")); }, true},
+        {[&] { std::filesystem::create_symlink("GONE.DAT", files.path("LOGS/TEST01.DAT")); }, true},
+    };
+    for (const auto& [prepare, is_said] : cases) {
+        prepare();
+        const auto before = std::filesystem::symlink_status(files.path("LOGS/TEST01.DAT")).type();
+        files.remove("LPT1.PRN");
+        print(summary_sheet, ascii_only, "");
+        if (is_said)
+            acknowledge("Error", "\\LOGS\\TEST01.DAT cannot be read!");
+        press_print_button();
+        EXPECT_THAT(printed(), HasSubstr("Signature"));
+        disk.mend();
+        if (is_said) {
+            EXPECT_EQ(std::filesystem::symlink_status(files.path("LOGS/TEST01.DAT")).type(), before);
+            if (before == std::filesystem::file_type::regular) {
+                EXPECT_EQ(files.read("LOGS/TEST01.DAT"), kept);
+            }
+        } else {
+            EXPECT_TRUE(files.exists("LOGS/TEST01.DAT"));
+        }
+        std::filesystem::remove_all(files.path("LOGS/TEST01.DAT"));
+        type("\x1B");
+    }
 }
 
 TEST_F(log_print, a_summary_sheet_that_is_left_writes_nothing_but_the_log_still_prints)
