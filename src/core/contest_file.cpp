@@ -78,16 +78,28 @@ bool tally_matches(const header& h, std::string_view records)
     return header_matches(h, listed, points);
 }
 
+/// Whether the file is still a contest file that reaches at least to `end`.
+change_result takes_change(platform::file& file, std::size_t end)
+{
+    const auto size = file.size();
+    if (is_beyond_count(size))
+        return change_result::too_many_qsos;
+    const auto head = file.read(0, header_size);
+    if (!head || version_of(*head) != log_version::current || end > size)
+        return change_result::failed;
+    return change_result::ok;
+}
+
 /// Writes the record, which may be empty, and the header.
 change_result store(platform::file& file, const header& h, std::size_t offset = header_size,
                     std::string_view record = "")
 {
+    if (const auto result = takes_change(file, offset); result != change_result::ok)
+        return result;
     const auto old_size = file.size();
-    if (is_beyond_count(old_size))
-        return change_result::too_many_qsos;
     const auto old_header = file.read(0, header_size);
     const auto old_record = file.read(offset, record.size());
-    if (!old_header || !old_record || version_of(*old_header) != log_version::current || offset > old_size)
+    if (!old_header || !old_record)
         return change_result::failed;
 
     // Record first: if power fails between the two writes, the next start recounts the header.
@@ -239,6 +251,12 @@ change_result store_qso(std::string_view filename, const header& h, std::size_t 
     write_a_qso(contact, record);
     const auto offset = header_size + index * record_size;
     return update(filename, [&](platform::file& file) { return store(file, h, offset, record.bytes()); });
+}
+
+change_result may_change_log(std::string_view filename, std::size_t qsos)
+{
+    return update(filename,
+                  [&](platform::file& file) { return takes_change(file, header_size + qsos * record_size); });
 }
 
 change_result write_contest_file(std::string_view filename, const header& head, std::span<const qso> qsos,

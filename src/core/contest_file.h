@@ -77,6 +77,11 @@ void take_counts(header& h, const load_counts& counts);
 [[nodiscard]] change_result store_qso(std::string_view filename, const header& h, std::size_t index,
                                       const qso& contact);
 
+/// Whether a change may be written to a log of which a logger holds so many QSOs: it must still be a
+/// contest file that holds them all, as a saved QSO finds it. A log changed from outside is no longer the one
+/// the logger has in memory, and is left to whoever changed it.
+[[nodiscard]] change_result may_change_log(std::string_view filename, std::size_t qsos);
+
 /// Replaces the file, whole or not at all.
 [[nodiscard]] change_result write_contest_file(std::string_view filename, const header& head,
                                                std::span<const qso> qsos,

@@ -24,6 +24,14 @@ void set_score(qso& contact, core::score score)
     contact.direction = score.direction;
 }
 
+/// A correction is refused for the same file that a saved QSO would be refused for.
+bool may_correct(const workspace& work)
+{
+    const auto result = core::may_change_log(work.cntname(), work.log().qsos.size());
+    dialogs::change_error_box(work.cntname(), result);
+    return result == core::change_result::ok;
+}
+
 void adopt(workspace& work, core::band_log written)
 {
     work.log() = std::move(written);
@@ -36,6 +44,8 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
     const qso old = std::exchange(draft.qsos[index], changed);
     if (changed.call != old.call || changed.locator != old.locator || changed.points != old.points)
         core::recount(draft);
+    if (!may_correct(work))
+        return false;
     // The whole file: a power cut could tear a record changed in place, or part it from its totals unnoticed.
     if (const auto result = core::write_contest_file(work.cntname(), draft.h, draft.qsos);
         result != core::change_result::ok) {
@@ -48,6 +58,8 @@ bool replace_qso(workspace& work, std::size_t index, const qso& changed)
 
 void delete_newest(workspace& work)
 {
+    if (!may_correct(work))
+        return;
     auto draft = work.log();
     draft.qsos.pop_back();
     core::recount(draft);

@@ -1,3 +1,4 @@
+#include "core/log_format.h"
 #include "logger/logger_test.h"
 
 namespace logger {
@@ -214,6 +215,47 @@ TEST_F(list_editor, a_change_that_cannot_be_written_is_not_made)
         change();
         dismiss("TEST01.CNT cannot be written!");
         EXPECT_EQ(std::pair(screen.text(), files.read(first_band)), before);
+    }
+}
+
+TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_no_qso)
+{
+    install_log(stations);
+    const auto logged = files.read(first_band);
+    const auto other = support::file_of(support::sample_log({stations.front()}));
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"cut in a record", [&] { files.write(first_band, logged.substr(0, logged.size() - 20)); }},
+        {"header only", [&] { files.write(first_band, logged.substr(0, core::header_size)); }},
+        {"removed", [&] { files.remove(first_band); }},
+        {"directory",
+         [&] {
+             files.remove(first_band);
+             std::filesystem::create_directory(files.path(first_band));
+         }},
+        {"another band's log", [&] { files.write(first_band, other); }},
+    };
+    const std::pair<int, std::function<void()>> changes[] = {
+        {1,
+         [&] {
+             edit({"", "g4abc", "", "", "jo32ab"});
+         }},
+        {1, [&] { press(key::del), type("y"); }},
+        {3, [&] { press(key::del), type("y"); }},
+    };
+    for (const auto& [kind, spoil] : spoilers) {
+        for (const auto& [index, change] : changes) {
+            std::filesystem::remove_all(files.path(first_band));
+            install_log(stations);
+            select(index);
+            spoil();
+            const auto before = std::pair(screen.text(), files.snapshot());
+            change();
+            dismiss("TEST01.CNT cannot be written!");
+            EXPECT_EQ(std::pair(screen.text(), files.snapshot()), before) << kind << " " << index;
+        }
+        press(key::esc);
+        log_qso("G4ABC 59001 IO70AA");
+        dismiss("TEST01.CNT cannot be written!");
     }
 }
 
