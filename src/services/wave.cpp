@@ -44,6 +44,9 @@ constexpr std::size_t header_size = 44;
 /// All the memory that DOS has. A longer sound is cut.
 constexpr std::size_t most_samples = std::size_t{640} * 1024;
 
+/// An alert holds up the logger while it sounds; a slow sound as long as the memory would take hours.
+constexpr std::chrono::seconds longest_alert{5};
+
 /// Pulses that come more slowly would be heard as a whistle.
 constexpr int lowest_single_rate = 20000;
 
@@ -107,8 +110,9 @@ void play_whole_wave(std::string_view fname)
     platform::flush_screen();
     if (!playwave(fname))
         return;
-    while (!play_end())
-        platform::delay(sound_ends - platform::uptime());
+    const auto cut_at = platform::uptime() + longest_alert;
+    while (!play_end() && platform::uptime() < cut_at)
+        platform::delay(std::min(sound_ends, cut_at) - platform::uptime());
     end_wave();
 }
 

@@ -6,7 +6,8 @@
 
 namespace services {
 
-/// Shows the screen and plays the file to its end, asleep. Keys typed meanwhile are kept.
+/// Shows the screen and plays the file to its end, or for five seconds at most, asleep. Keys typed meanwhile
+/// are kept.
 /// Where playwave() refuses, nothing is heard.
 void play_whole_wave(std::string_view fname);
 

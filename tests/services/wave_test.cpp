@@ -3,6 +3,10 @@
 #include "support/sample_wave.h"
 #include "support/scoped_variable.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace services {
 namespace {
 
@@ -81,6 +85,62 @@ TEST_F(wave, the_clock_goes_on_and_keys_are_kept_while_it_plays)
     play_whole_wave("A.WAV");
     EXPECT_EQ(platform::now().second, 3);
     EXPECT_EQ(platform::read_key(0ms), platform::character_key('k'));
+}
+
+TEST_F(wave, a_file_of_any_kind_is_passed_over_or_played_in_a_few_seconds_at_most)
+{
+    namespace fs = std::filesystem;
+    const auto good = wave_file(22050, std::string(1000, 'x'));
+    const auto with = [&](std::size_t offset, std::uint32_t number) {
+        auto bytes = good;
+        for (std::size_t at = 0; at < 4; ++at)
+            bytes[offset + at] = static_cast<char>(number >> (8 * at));
+        return bytes;
+    };
+    const auto path = files.path("A.WAV");
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        std::size_t pulses;
+    } cases[] = {
+        {"missing", [] {}, 0},
+        {"a directory", [&] { fs::create_directory(path); }, 0},
+        {"unreadable",
+         [&] {
+             files.write("A.WAV", good);
+             disk.forbid_reading(path);
+         },
+         0},
+        {"empty", [&] { files.write("A.WAV", ""); }, 0},
+        {"one byte", [&] { files.write("A.WAV", "R"); }, 0},
+        {"cut in the header", [&] { files.write("A.WAV", good.substr(0, 30)); }, 0},
+        {"cut in the data", [&] { files.write("A.WAV", good.substr(0, 544)); }, 500},
+        {"text", [&] { files.write("A.WAV", "RIFF and WAVE are words of this text\r\n"); }, 0},
+        {"random after the marks",
+         [&] { files.write("A.WAV", good.substr(0, 12) + std::string(1000, '\x9d')); }, 0},
+        {"rate 0", [&] { files.write("A.WAV", with(24, 0)); }, 0},
+        {"rate beyond 16 bits", [&] { files.write("A.WAV", with(24, 0xFFFF'FFFF)); }, 1000},
+        {"no format and no channels", [&] { files.write("A.WAV", with(20, 0)); }, 1000},
+        {"7 bits", [&] { files.write("A.WAV", with(32, 0x0007'0000)); }, 1000},
+        {"0 bits", [&] { files.write("A.WAV", with(32, 0)); }, 1000},
+        {"data beyond the file", [&] { files.write("A.WAV", with(40, 0xFFFF'FFFF)); }, 1000},
+        {"chunk sizes that overflow",
+         [&] { files.write("A.WAV", with(16, 0xFFFF'FFFF).replace(4, 4, "\xFF\xFF\xFF\xFF")); }, 1000},
+        {"slow and as long as the memory",
+         [&] { files.write("A.WAV", wave_file(10, std::string(700'000, 'x'))); }, 2 * 655'360},
+        {"a link that leads nowhere", [&] { fs::create_symlink("GONE.WAV", path); }, 0},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, 0},
+    };
+    for (const auto& [kind, make, pulses] : cases) {
+        fs::remove_all(path);
+        disk.mend();
+        make();
+        waves.clear();
+        const auto started = platform::uptime();
+        play_whole_wave("A.WAV");
+        EXPECT_LE(platform::uptime() - started, 5s) << kind;
+        EXPECT_EQ(waves.empty() ? 0 : waves.back().pulses.size(), pulses) << kind;
+    }
 }
 
 TEST_F(wave, the_stations_own_sounds_play)
