@@ -13,11 +13,8 @@ namespace {
 /// Programs have no extension here, so an export called QSL would take the place of one.
 kept_file as_named(std::string_view path)
 {
-    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX"};
-    const auto extension = upper(platform::split_path(path).extension);
-    if (std::ranges::find(data_extensions, extension) != data_extensions.end())
-        // One that is there but can't be read is somebody's data all the same.
-        return platform::name_exists(path) ? kept_file::data : kept_file::none;
+    if (platform::is_data_file(path))
+        return kept_file::data;
     return platform::is_program(path) ? kept_file::program : kept_file::none;
 }
 

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 
 namespace platform {
@@ -65,6 +68,15 @@ bool is_program(std::string_view path)
     constexpr std::string_view magic = "\177ELF";
     const auto opened = file::open_for_reading(path);
     return opened && opened->read(0, magic.size()) == magic;
+}
+
+bool is_data_file(std::string_view path)
+{
+    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX"};
+    auto extension = split_path(path).extension;
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::toupper(c); });
+    // One that is there but can't be read is somebody's data all the same.
+    return std::ranges::find(data_extensions, extension) != data_extensions.end() && name_exists(path);
 }
 
 bool same_file(std::string_view one, std::string_view other)

@@ -16,6 +16,10 @@ bool file_exists(std::string_view path);
 /// Whether the file holds a program for this host, whatever its name and permissions.
 bool is_program(std::string_view path);
 
+/// Whether it is one of the suite's data files (.CNT, .DES, .QX, .DBF, .NFO, .DEX) by its name, and is there
+/// in any form.
+bool is_data_file(std::string_view path);
+
 /// Whether both exist and are one file, however they are spelled or linked.
 bool same_file(std::string_view one, std::string_view other);
 

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
 #include "platform/printer_line.h"
@@ -111,6 +112,16 @@ bool can_be_created(const fs::path& path)
     return !error && full.parent_path() != "/dev" && is_writable(full.parent_path() / "");
 }
 
+/// A print job added to a log or a setting would spoil it, and one added to a program would break it. Only a
+/// file is looked into: merely opening a printer or a pipe would disturb it.
+bool is_kept_file(const fs::path& path)
+{
+    std::error_code error;
+    const auto target = fs::canonical(path, error);
+    return !error && fs::is_regular_file(target, error) &&
+           (is_data_file(target.string()) || is_program(target.string()));
+}
+
 struct appended {
     bool printed = false;
     /// The file is as it was before the job, or holds the whole job.
@@ -152,7 +163,7 @@ bool port_exists(int port)
     const auto target = target_of(port);
     std::error_code error;
     if (fs::exists(target, error))
-        return is_writable(target) && !fs::is_directory(target, error);
+        return is_writable(target) && !fs::is_directory(target, error) && !is_kept_file(target);
     return !target.empty() && can_be_created(target);
 }
 

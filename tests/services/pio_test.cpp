@@ -194,6 +194,44 @@ TEST_F(pio, a_job_that_fails_leaves_the_file_as_it_was_or_the_box_says_that_it_c
     EXPECT_FALSE(platform::job_left_in_file(1));
 }
 
+TEST_F(pio, a_port_that_leads_to_a_data_file_or_a_program_is_not_printed_on)
+{
+    namespace fs = std::filesystem;
+    const auto picture = initgraph();
+    files.write("LOGS/SAMPLE01.CNT", "CNT2 a log");
+    files.write("CONFIG.QX", "SOUND=2\r\n");
+    files.write("LOGS/SAMPLE.DES", "144 MHz = SAMPLE01\r\n");
+    files.write("TARVOLIN", "\177ELF a program");
+    files.write("NOTES.TXT", "earlier\n");
+    const auto kept = files.snapshot();
+    const struct {
+        const char* lpt1;
+        const char* link_to;
+    } cases[] = {
+        {nullptr, "LOGS/SAMPLE01.CNT"}, {nullptr, "CONFIG.QX"}, {nullptr, "TARVOLIN"},
+        {"LOGS/SAMPLE.DES", nullptr},   {"CONFIG.QX", nullptr}, {"PRINTS", "LOGS/SAMPLE01.CNT"},
+    };
+    for (const auto& test : cases) {
+        const auto name = test.lpt1 ? test.lpt1 : "LPT1.PRN";
+        std::optional<scoped_variable> lpt1;
+        if (test.lpt1)
+            lpt1.emplace("TARVOLIN_LPT1", name);
+        if (test.link_to)
+            fs::create_symlink(files.path(test.link_to), files.path(name));
+        EXPECT_FALSE(platform::port_exists(1)) << name;
+        EXPECT_FALSE(pio_print_screen(1, 0)) << name;
+        EXPECT_FALSE(pio_out(1, "x")) << name;
+        if (test.link_to)
+            fs::remove(files.path(name));
+        EXPECT_EQ(files.snapshot(), kept) << name;
+    }
+
+    // Any other file is printed on, through a link too.
+    fs::create_symlink(files.path("NOTES.TXT"), files.path("LPT1.PRN"));
+    EXPECT_TRUE(pio_out(1, "printed\n"));
+    EXPECT_EQ(files.read("NOTES.TXT"), "earlier\nprinted\n");
+}
+
 /// LPT2 is a pseudo-terminal: the test reads what is printed at `printer` and sets the line through `line`.
 class terminal_printer {
 public:
