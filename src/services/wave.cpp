@@ -44,7 +44,8 @@ constexpr std::size_t header_size = 44;
 /// All the memory that DOS has. A longer sound is cut.
 constexpr std::size_t most_samples = std::size_t{640} * 1024;
 
-/// An alert holds up the logger while it sounds; a slow sound as long as the memory would take hours.
+/// An alert holds up the logger while it sounds; a slow sound as long as the memory would take hours, and
+/// the speaker would spend them making it ready.
 constexpr std::chrono::seconds longest_alert{5};
 
 /// Pulses that come more slowly would be heard as a whistle.
@@ -96,9 +97,13 @@ std::optional<platform::pulse_train> player(const recording& sound)
     for (std::size_t value = 0; value < tab.size(); ++value)
         tab[value] = static_cast<std::uint16_t>((value + 1) * faktor / tab.size());
 
+    const auto ticks_per_second = static_cast<std::size_t>(platform::timer_hertz / faktor);
+    const auto played =
+        std::string_view(sound.samples)
+            .substr(0, static_cast<std::size_t>(longest_alert.count()) * ticks_per_second / ticks_per_sample);
     platform::pulse_train train{.period = static_cast<std::uint16_t>(faktor)};
-    train.pulses.reserve(sound.samples.size() * ticks_per_sample);
-    for (const char sample : sound.samples)
+    train.pulses.reserve(played.size() * ticks_per_sample);
+    for (const char sample : played)
         train.pulses.insert(train.pulses.end(), ticks_per_sample, tab[static_cast<std::uint8_t>(sample)]);
     return train;
 }
@@ -110,9 +115,8 @@ void play_whole_wave(std::string_view fname)
     platform::flush_screen();
     if (!playwave(fname))
         return;
-    const auto cut_at = platform::uptime() + longest_alert;
-    while (!play_end() && platform::uptime() < cut_at)
-        platform::delay(std::min(sound_ends, cut_at) - platform::uptime());
+    while (!play_end())
+        platform::delay(sound_ends - platform::uptime());
     end_wave();
 }
 

@@ -6,13 +6,13 @@
 
 namespace services {
 
-/// Shows the screen and plays the file to its end, or for five seconds at most, asleep. Keys typed meanwhile
-/// are kept.
+/// Shows the screen and plays the file to its end, asleep. Keys typed meanwhile are kept.
 /// Where playwave() refuses, nothing is heard.
 void play_whole_wave(std::string_view fname);
 
-/// Starts the sound; end_wave() must follow. False, and nothing has changed, in a DOS box of Windows or OS/2,
-/// and for a file that is missing, is no plain WAV file or has a sample rate that the timer can't keep.
+/// Starts the sound, cut after five seconds; end_wave() must follow. False, and nothing has changed, in a DOS
+/// box of Windows or OS/2, and for a file that is missing, is no plain WAV file or has a sample rate that the
+/// timer can't keep.
 [[nodiscard]] bool playwave(std::string_view fname);
 
 /// Whether all samples have been played.

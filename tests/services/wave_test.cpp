@@ -66,9 +66,9 @@ TEST_F(wave, an_unsuitable_file_is_refused)
     EXPECT_THAT(waves, IsEmpty());
 }
 
-TEST_F(wave, no_more_is_played_than_the_file_and_the_memory_hold)
+TEST_F(wave, no_more_is_played_than_the_file_holds_and_five_seconds_last)
 {
-    for (const auto& [held, played] : {std::pair(0, 0), std::pair(100, 100), std::pair(700'000, 655'360)}) {
+    for (const auto& [held, played] : {std::pair(0, 0), std::pair(100, 100), std::pair(700'000, 110'475)}) {
         files.write("A.WAV", wave_file(22050, std::string(held, 'x')).replace(40, 4, "\xFF\xFF\xFF\xFF"));
         ASSERT_TRUE(playwave("A.WAV"));
         EXPECT_EQ(std::ssize(waves.back().pulses), played);
@@ -127,7 +127,7 @@ TEST_F(wave, a_file_of_any_kind_is_passed_over_or_played_in_a_few_seconds_at_mos
         {"chunk sizes that overflow",
          [&] { files.write("A.WAV", with(16, 0xFFFF'FFFF).replace(4, 4, "\xFF\xFF\xFF\xFF")); }, 1000},
         {"slow and as long as the memory",
-         [&] { files.write("A.WAV", wave_file(10, std::string(700'000, 'x'))); }, 2 * 655'360},
+         [&] { files.write("A.WAV", wave_file(10, std::string(700'000, 'x'))); }, 2 * 50},
         {"a link that leads nowhere", [&] { fs::create_symlink("GONE.WAV", path); }, 0},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, 0},
     };
@@ -139,6 +139,7 @@ TEST_F(wave, a_file_of_any_kind_is_passed_over_or_played_in_a_few_seconds_at_mos
         const auto started = platform::uptime();
         play_whole_wave("A.WAV");
         EXPECT_LE(platform::uptime() - started, 5s) << kind;
+        EXPECT_TRUE(waves.empty() || waves.back().duration() <= 5s) << kind;
         EXPECT_EQ(waves.empty() ? 0 : waves.back().pulses.size(), pulses) << kind;
     }
 }
