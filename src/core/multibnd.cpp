@@ -18,6 +18,35 @@ std::optional<std::string_view> text_behind(std::string_view keyword, std::strin
     return upper(line).starts_with(keyword) ? std::optional(line.substr(keyword.size())) : std::nullopt;
 }
 
+contest parse_definitions(std::string_view dname, std::string_view text)
+{
+    contest loaded{.defname = std::string(dname)};
+    line_reader lines(text);
+    while (const auto line = lines.next(longest_line)) {
+        if (const auto title = text_behind("TITLE ", *line))
+            loaded.title = *title;
+        if (const auto date = text_behind("DATE ", *line))
+            loaded.date = *date;
+        if (const auto equals = line->find('='); equals != std::string_view::npos)
+            loaded.bands.push_back(
+                {.band = trim_right(line->substr(0, equals)),
+                 .fname = generate_path(dname, trim_left(line->substr(equals + 1)), ".CNT")});
+    }
+    return loaded;
+}
+
+/// Whether the text is still that of the contest as it was read: a band line added to another text would
+/// make a band of the contest in memory that is none on disk, or one of the same name as another.
+bool is_text_of(const contest& current, std::string_view text)
+{
+    const auto on_disk = parse_definitions(current.defname, text);
+    const auto same_band = [](const definition& one, const definition& other) {
+        return one.band.view() == other.band.view() && one.fname == other.fname;
+    };
+    return on_disk.title.view() == current.title.view() && on_disk.date.view() == current.date.view() &&
+           std::ranges::equal(on_disk.bands, current.bands, same_band);
+}
+
 } // namespace
 
 std::size_t contest::valid() const
@@ -44,22 +73,7 @@ void contest::kill_definitions()
 std::optional<contest> load_definitions(std::string_view dname)
 {
     const auto text = platform::read_file(dname);
-    if (!text)
-        return std::nullopt;
-
-    contest loaded{.defname = std::string(dname)};
-    line_reader lines(*text);
-    while (const auto line = lines.next(longest_line)) {
-        if (const auto title = text_behind("TITLE ", *line))
-            loaded.title = *title;
-        if (const auto date = text_behind("DATE ", *line))
-            loaded.date = *date;
-        if (const auto equals = line->find('='); equals != std::string_view::npos)
-            loaded.bands.push_back(
-                {.band = trim_right(line->substr(0, equals)),
-                 .fname = generate_path(dname, trim_left(line->substr(equals + 1)), ".CNT")});
-    }
-    return loaded;
+    return text ? std::optional(parse_definitions(dname, *text)) : std::nullopt;
 }
 
 bool add_definition(contest& current, definition def)
@@ -71,7 +85,8 @@ bool add_definition(contest& current, definition def)
 
     const auto old = platform::read_file(current.defname);
     // What was taken for a definition may be a log, named by mistake. No text holds a NUL; every log does.
-    if (!old || old->find('\0') != std::string::npos || line.size() > longest_line)
+    if (!old || old->find('\0') != std::string::npos || line.size() > longest_line ||
+        !is_text_of(current, *old))
         return false;
     auto text = old->substr(0, old->find(end_of_text_file));
     if (!text.empty() && !text.ends_with('\n'))

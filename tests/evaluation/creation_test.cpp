@@ -174,6 +174,37 @@ TEST_F(creation, a_log_that_was_taken_for_a_definition_gets_no_band_line)
     EXPECT_THAT(files.names("LOGS"), ElementsAre("TEST.DES", "TEST01.CNT"));
 }
 
+TEST_F(creation, a_contest_file_changed_since_it_was_loaded_gets_no_band)
+{
+    const auto des = files.path("LOGS/TEST.DES");
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"removed", [&] { files.remove("LOGS/TEST.DES"); }},
+        {"a directory",
+         [&] {
+             files.remove("LOGS/TEST.DES");
+             std::filesystem::create_directory(des);
+         }},
+        {"unreadable", [&] { disk.forbid_reading(des); }},
+        {"cut", [&] { files.write("LOGS/TEST.DES", "TITLE Field day\r\nDATE 070924\r\n"); }},
+        {"another contest's",
+         [&] { files.write("LOGS/TEST.DES", "TITLE Other\r\n144 MHz = OTHER01\r\n432 MHz = OTHER03\r\n"); }},
+    };
+    for (const auto& [kind, spoil] : spoilers) {
+        std::filesystem::remove_all(files.path("LOGS"));
+        disk.mend();
+        install_contest({});
+        start_resolva();
+        choose("New band...");
+        spoil();
+        const auto before = files.snapshot();
+        type("\r3\r\r\r\r\r\r");
+        EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST.DES cannot be written!")) << kind;
+        type("\r");
+        EXPECT_THAT(screen.text(), Not(HasSubstr("432 MHz"))) << kind;
+        EXPECT_EQ(files.snapshot(), before) << kind;
+    }
+}
+
 TEST_F(creation, any_failed_write_of_a_band_is_said_and_changes_nothing)
 {
     install_contest({});
