@@ -90,6 +90,18 @@ change_result takes_change(platform::file& file, std::size_t end)
     return change_result::ok;
 }
 
+/// Whether the file is still the log that a logger holding so many QSOs left with that header.
+change_result is_as_left(platform::file& file, std::size_t qsos, const header& left)
+{
+    if (const auto result = takes_change(file, header_size + qsos * record_size); result != change_result::ok)
+        return result;
+    const auto head = file.read(0, header_size);
+    if (!head)
+        return change_result::failed;
+    byte_reader bytes(*head);
+    return load_header(bytes) == left ? change_result::ok : change_result::failed;
+}
+
 /// Writes the record, which may be empty, and the header.
 change_result store(platform::file& file, const header& h, std::size_t offset = header_size,
                     std::string_view record = "")
@@ -245,18 +257,21 @@ change_result store_header(std::string_view filename, const header& h)
     return update(filename, [&](platform::file& file) { return store(file, h); });
 }
 
-change_result store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact)
+change_result store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact,
+                        const header& left)
 {
     byte_writer record;
     write_a_qso(contact, record);
     const auto offset = header_size + index * record_size;
-    return update(filename, [&](platform::file& file) { return store(file, h, offset, record.bytes()); });
+    return update(filename, [&](platform::file& file) {
+        const auto result = is_as_left(file, index, left);
+        return result == change_result::ok ? store(file, h, offset, record.bytes()) : result;
+    });
 }
 
-change_result may_change_log(std::string_view filename, std::size_t qsos)
+change_result may_change_log(std::string_view filename, std::size_t qsos, const header& left)
 {
-    return update(filename,
-                  [&](platform::file& file) { return takes_change(file, header_size + qsos * record_size); });
+    return update(filename, [&](platform::file& file) { return is_as_left(file, qsos, left); });
 }
 
 change_result write_contest_file(std::string_view filename, const header& head, std::span<const qso> qsos,

@@ -73,14 +73,15 @@ void take_counts(header& h, const load_counts& counts);
 [[nodiscard]] change_result store_header(std::string_view filename, const header& h);
 
 /// Writes the record at `index`, which may be one behind the last, and the header; both synced.
-/// After a failure the file is put back as it was.
+/// After a failure the file is put back as it was. Refused unless the file is one that may_change_log()
+/// takes.
 [[nodiscard]] change_result store_qso(std::string_view filename, const header& h, std::size_t index,
-                                      const qso& contact);
+                                      const qso& contact, const header& left);
 
-/// Whether a change may be written to a log of which a logger holds so many QSOs: it must still be a
-/// contest file that holds them all, as a saved QSO finds it. A log changed from outside is no longer the one
-/// the logger has in memory, and is left to whoever changed it.
-[[nodiscard]] change_result may_change_log(std::string_view filename, std::size_t qsos);
+/// Whether a change may be written to a log of which a logger holds so many QSOs and last left the header
+/// `left` there: it must still be a contest file that holds them all, under that header. A log changed from
+/// outside is no longer the one the logger has in memory, and is left to whoever changed it.
+[[nodiscard]] change_result may_change_log(std::string_view filename, std::size_t qsos, const header& left);
 
 /// Replaces the file, whole or not at all.
 [[nodiscard]] change_result write_contest_file(std::string_view filename, const header& head,

@@ -47,6 +47,7 @@ bool read_qsos(workspace& work, std::size_t band)
         dialogs::reading_window(def.band).callback());
     if (info.result != core::read_result::ok)
         return false;
+    def.left = info.h;
 
     // A file that has changed since the band was counted is counted again, and so is one whose header a crash
     // has left behind its records: both as the start would count them.
@@ -55,8 +56,12 @@ bool read_qsos(workspace& work, std::size_t band)
         count_as_at_start(log);
         core::restore_header(log);
         // A file that holds more than a header can count is never written, as the start has said.
-        if (!info.too_many_qsos && log.h != info.h)
-            header_error_box(work, band, core::store_header(def.fname, log.h));
+        if (!info.too_many_qsos && log.h != info.h) {
+            const auto result = core::store_header(def.fname, log.h);
+            if (result == core::change_result::ok)
+                def.left = log.h;
+            header_error_box(work, band, result);
+        }
     }
     return true;
 }

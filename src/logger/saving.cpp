@@ -30,9 +30,12 @@ core::change_result log_qso(core::definition& def, core::qso contact)
     contact.nr = static_cast<std::uint16_t>(log.h.qso_cnt + 1);
     if (log.find_qso(contact.barecall) != nullptr)
         contact.points = 0;
-    const auto result = core::store_qso(def.fname, core::header_with(log, contact), log.qsos.size(), contact);
-    if (result == core::change_result::ok)
+    const auto result =
+        core::store_qso(def.fname, core::header_with(log, contact), log.qsos.size(), contact, def.left);
+    if (result == core::change_result::ok) {
         core::append_qso(log, contact);
+        def.left = log.h;
+    }
     return result;
 }
 

@@ -113,10 +113,11 @@ TEST_F(contest_file, a_repair_never_undoes_what_a_logger_has_saved_meanwhile)
 {
     log.h.countries = 9;
     files.write("TEST.CNT", file_of(log));
+    const auto left = log.h;
     log.qsos.push_back({.nr = ++log.h.qso_cnt, .call = "G4XYZ"});
 
     const auto save_meanwhile = [&](std::size_t done, std::size_t /*total*/) {
-        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back()) == change_result::ok);
+        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back(), left) == change_result::ok);
     };
     EXPECT_EQ(open_contest_file("TEST.CNT", loaded, save_meanwhile), load_result::ok);
     EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
@@ -133,7 +134,7 @@ TEST_F(contest_file, others_must_wait_between_a_record_and_its_header)
         }
     } watched;
     platform::pc().disk = &watched;
-    EXPECT_EQ(store_qso("TEST.CNT", log.h, 4, log.qsos[0]), change_result::ok);
+    EXPECT_EQ(store_qso("TEST.CNT", log.h, 4, log.qsos[0], log.h), change_result::ok);
     platform::pc().disk = &disk;
 }
 
@@ -181,13 +182,14 @@ TEST_F(contest_file, a_record_is_stored_with_its_header_or_not_at_all)
         bool stored = false;
         sweep_disk(
             *this, support::outage::passing,
-            {.perform = [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0]) == change_result::ok; },
+            {.perform =
+                 [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0], log.h) == change_result::ok; },
              .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
         EXPECT_TRUE(stored && disk.is_synced());
         EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
         EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(index), log.qsos[0]);
     }
-    EXPECT_EQ(store_qso("TEST.CNT", h, 6, log.qsos[0]), change_result::failed);
+    EXPECT_EQ(store_qso("TEST.CNT", h, 6, log.qsos[0], log.h), change_result::failed);
 }
 
 TEST_F(contest_file, a_rewrite_that_fails_leaves_the_old_log)
@@ -217,8 +219,8 @@ TEST_F(contest_file, a_log_beyond_the_count_is_read_up_to_it_and_never_changed)
 
     const std::function<change_result()> changes[] = {
         [&] { return store_header("TEST.CNT", loaded.h); },
-        [&] { return store_qso("TEST.CNT", loaded.h, 0, log.qsos[0]); },
-        [&] { return store_qso("TEST.CNT", loaded.h, max_qsos, log.qsos[0]); },
+        [&] { return store_qso("TEST.CNT", loaded.h, 0, log.qsos[0], loaded.h); },
+        [&] { return store_qso("TEST.CNT", loaded.h, max_qsos, log.qsos[0], loaded.h); },
         [&] { return write_contest_file("TEST.CNT", loaded.h, loaded.qsos); },
     };
     for (const auto& change : changes)

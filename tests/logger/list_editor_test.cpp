@@ -223,6 +223,12 @@ TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_n
     install_log(stations);
     const auto logged = files.read(first_band);
     const auto other = support::file_of(support::sample_log({stations.front()}));
+    auto longer = support::sample_log(support::many_stations(8));
+    longer.h.desc = "Another band";
+    auto one_more = stations;
+    one_more.push_back({"OK1ABC", "JN79AA"});
+    auto other_points = support::log_in(logged);
+    ++other_points.h.points;
     const std::pair<const char*, std::function<void()>> spoilers[] = {
         {"cut in a record", [&] { files.write(first_band, logged.substr(0, logged.size() - 20)); }},
         {"header only", [&] { files.write(first_band, logged.substr(0, core::header_size)); }},
@@ -233,6 +239,10 @@ TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_n
              std::filesystem::create_directory(files.path(first_band));
          }},
         {"another band's log", [&] { files.write(first_band, other); }},
+        {"another band's longer log", [&] { files.write(first_band, support::file_of(longer)); }},
+        {"one more qso from outside",
+         [&] { files.write(first_band, support::file_of(support::sample_log(one_more))); }},
+        {"other points only", [&] { files.write(first_band, support::file_of(other_points)); }},
     };
     const std::pair<int, std::function<void()>> changes[] = {
         {1,
