@@ -112,6 +112,10 @@ TEST_F(start_up, warns_of_an_own_locator_that_is_none)
     start_logging();
     type("2CD\r");
     EXPECT_EQ(locator_field(), "JO32CD");
+    // Shown in capitals, the own locator is still the file's own, so the file is the one the logger read.
+    log_qso("DL1ABC 59001");
+    EXPECT_EQ(on_disk().h.ownloc, "JO31AB");
+    EXPECT_EQ(on_disk().qsos.size(), 1);
 }
 
 TEST_F(start_up, the_bar_of_reading_shows_for_an_empty_band_too)
@@ -173,6 +177,12 @@ TEST_F(start_up, says_once_that_a_band_it_would_mend_is_read_only)
         EXPECT_THAT(screen.row(6), StartsWith(core::format("%7u points", log.h.points)));
         EXPECT_EQ(listed().size(), 2);
         disk.mend();
+
+        // The header left on the disk is still the logger's own, and the next QSO puts it right.
+        log_qso("OE3XY 59001 JN78DD");
+        auto logged = stations;
+        logged.push_back({"OE3XY", "JN78DD"});
+        EXPECT_EQ(files.read(first_band), support::file_of(support::sample_log(logged)));
     }
 }
 
