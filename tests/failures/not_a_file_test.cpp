@@ -3,6 +3,7 @@
 
 #include "evaluation/resolva.h"
 #include "logger/tarvolin.h"
+#include "support/failure_station.h"
 #include "support/menu_keys.h"
 #include "support/older_files.h"
 #include "support/pc_test.h"
@@ -132,13 +133,7 @@ class not_a_file : public support::pc_test, public testing::WithParamInterface<o
 protected:
     not_a_file()
     {
-        files.install("CONFIG.QX");
-        files.write("CONFIG.QX", "DEFAULTCALL=DL0TST\nDEFAULTLOC=JO31AB\n" + files.read("CONFIG.QX"));
-        files.write("PREFIXES.QX", support::few_prefixes);
-        files.write("PRINTER.QX", "180\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n890\r\n361\r\n0\r\n");
-        files.write("LASTCONT.QX", "\\LOGS\\TEST.DES");
-        for (const char* name : {"LOGS/TEST.DES", "LOGS/OTHER.DES"})
-            files.write(name, "TITLE Field day\r\nDATE 070924\r\n144 MHz = TEST01.CNT\r\n");
+        support::lay_out_failure_station(files);
         const auto log = support::file_of(support::sample_log({{"G4XY", "IO91WM"}, {"DL1ABC", "JO62QM"}}));
         files.write("LOGS/TEST01.CNT", log);
         files.write("LOGS/OTHER.CNT", log);

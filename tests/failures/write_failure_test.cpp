@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "stationdb/database.h"
 #include "support/disk_sweep.h"
+#include "support/failure_station.h"
 #include "support/menu_keys.h"
 #include "support/older_files.h"
 #include "support/pc_test.h"
@@ -201,13 +202,7 @@ class write_failure : public support::pc_test, public testing::WithParamInterfac
 protected:
     write_failure()
     {
-        files.install("CONFIG.QX");
-        files.write("CONFIG.QX", "DEFAULTCALL=DL0TST\nDEFAULTLOC=JO31AB\n" + files.read("CONFIG.QX"));
-        files.write("PREFIXES.QX", support::few_prefixes);
-        files.write("PRINTER.QX", "180\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n890\r\n361\r\n0\r\n");
-        files.write("LASTCONT.QX", "\\LOGS\\TEST.DES");
-        for (const char* name : {"LOGS/TEST.DES", "LOGS/OTHER.DES"})
-            files.write(name, "TITLE Field day\r\nDATE 070924\r\n144 MHz = TEST01.CNT\r\n");
+        support::lay_out_failure_station(files);
         files.write(band_file, support::file_of(sample()));
         for (const char* name : {"EARLIER.TXT", "EARLIER.SDF", printer_file})
             files.write(name, "earlier");
