@@ -20,9 +20,6 @@ struct definition {
     bool found = false;
     /// The logger keeps every band's totals, squares and countries here, and the active band's QSOs.
     band_log log;
-    /// The header that the logger last read from the file or left there. A file that holds another one has
-    /// been changed from outside since, and is no longer the one in memory.
-    header left;
 };
 
 struct contest {

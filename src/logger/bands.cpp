@@ -47,7 +47,8 @@ bool read_qsos(workspace& work, std::size_t band)
         dialogs::reading_window(def.band).callback());
     if (info.result != core::read_result::ok)
         return false;
-    def.left = info.h;
+    auto& left = work.headers_left[band];
+    left = info.h;
 
     // A file that has changed since the band was counted is counted again, and so is one whose header a crash
     // has left behind its records: both as the start would count them.
@@ -59,7 +60,7 @@ bool read_qsos(workspace& work, std::size_t band)
         if (!info.too_many_qsos && log.h != info.h) {
             const auto result = core::store_header(def.fname, log.h);
             if (result == core::change_result::ok)
-                def.left = log.h;
+                left = log.h;
             header_error_box(work, band, result);
         }
     }

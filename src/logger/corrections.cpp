@@ -27,7 +27,7 @@ void set_score(qso& contact, core::score score)
 /// A correction is refused for the same file that a saved QSO would be refused for.
 bool may_correct(const workspace& work)
 {
-    const auto result = core::may_change_log(work.cntname(), work.log().qsos.size(), work.band().left);
+    const auto result = core::may_change_log(work.cntname(), work.log().qsos.size(), work.header_left());
     dialogs::change_error_box(work.cntname(), result);
     return result == core::change_result::ok;
 }
@@ -35,7 +35,7 @@ bool may_correct(const workspace& work)
 void adopt(workspace& work, core::band_log written)
 {
     work.log() = std::move(written);
-    work.band().left = work.log().h;
+    work.header_left() = work.log().h;
     show_totals(work);
 }
 

@@ -121,6 +121,7 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
     work.contest = std::move(*contest);
     const auto& bands = work.contest.bands;
     work.header_failure_shown = dialogs::load_all_definitions(work.contest);
+    work.headers_left.resize(bands.size());
     check_headers(work);
     const auto first = std::ranges::find(bands, true, &core::definition::found);
     if (first == bands.end())

@@ -25,6 +25,9 @@ struct workspace {
     std::vector<entry_state> entries;
     /// Band by band, whether the operator has been told that its header is left as it was. Once is enough.
     std::vector<bool> header_failure_shown;
+    /// Band by band, the header that the logger last read from its file or left there. A file that holds
+    /// another one has been changed from outside since, and is no longer the one in memory.
+    std::vector<core::header> headers_left;
     /// The index of the active band, the only one whose QSOs are in memory.
     std::size_t actual_def = 0;
     /// How the last QSO was logged, on whichever band.
@@ -38,6 +41,8 @@ struct workspace {
     core::band_log& log() { return band().log; }
     const core::band_log& log() const { return band().log; }
     entry_state& entry() { return entries[actual_def]; }
+    core::header& header_left() { return headers_left[actual_def]; }
+    const core::header& header_left() const { return headers_left[actual_def]; }
     const entry_state& entry() const { return entries[actual_def]; }
 
     /// The path of the active band's contest file.
