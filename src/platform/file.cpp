@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
 
@@ -93,10 +94,25 @@ bool file::sync()
     return pc().disk->sync(descriptor_);
 }
 
+bool take_turn(int descriptor, bool wait)
+{
+    // A lock can't be waited for with a time limit, so it is tried again until the limit.
+    constexpr std::chrono::milliseconds retry_interval{10};
+    const auto deadline = uptime() + patience;
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno != EBADF;
+        if (!wait || uptime() >= deadline)
+            return false;
+        pc().clock->sleep(retry_interval);
+    }
+}
+
 bool file::lock(lock_mode mode)
 {
-    return ::flock(descriptor_, LOCK_EX | (mode == lock_mode::wait ? 0 : LOCK_NB)) == 0 ||
-           errno != EWOULDBLOCK;
+    return take_turn(descriptor_, mode == lock_mode::wait);
 }
 
 bool file::is_at(std::string_view path) const

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+/// How long a printer is given to take the next byte: long enough to feed a sheet. One of the suite's
+/// programs waits as long for another to end its turn at a file, a table or a printer.
+constexpr std::chrono::seconds patience{10};
+
+/// Takes an exclusive lock on what the descriptor has open, a file or a device, until it is closed or the
+/// process ends. Waits at most `patience` for another holder of the lock, or not at all; false if it still
+/// holds it then. A file system without locks grants it.
+[[nodiscard]] bool take_turn(int descriptor, bool wait);
 
 /// An open regular file. Paths are spelled as paths.h describes.
 class file {
@@ -30,8 +40,7 @@ public:
     [[nodiscard]] bool sync();
 
     enum class lock_mode { wait, at_once };
-    /// Excludes other holders of the lock until this file is closed or the process ends. False if another
-    /// holds it; a file system without locks grants it.
+    /// take_turn() on this file.
     [[nodiscard]] bool lock(lock_mode mode);
 
     /// Whether the path still leads to this very file.

@@ -41,12 +41,15 @@ bool append_stream(const std::string& host, std::string_view bytes)
     return ::close(descriptor) == 0 && written;
 }
 
-/// The logger and RESOLVA may want the same temporary name at the same time; they take turns.
+/// The logger and RESOLVA may want the same temporary name at the same time; they take turns. The one whose
+/// turn comes finds the name free, or taken over by a newer file of the one before it.
 std::optional<file> take_temporary(const std::string& path)
 {
     for (;;) {
         auto temporary = file::open_or_create(path);
-        if (!temporary || (temporary->lock(file::lock_mode::wait) && temporary->is_at(path)))
+        if (!temporary || !temporary->lock(file::lock_mode::wait))
+            return std::nullopt;
+        if (temporary->is_at(path))
             return temporary;
     }
 }

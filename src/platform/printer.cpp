@@ -25,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Long enough for a printer to feed a sheet.
-constexpr std::chrono::seconds patience{10};
 constexpr std::chrono::milliseconds retry_interval{10};
 
 /// For each port, whether its file keeps a part of the last job.

@@ -1,5 +1,7 @@
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/pc.h"
 #include "support/pc_test.h"
 
 #include <sys/stat.h>
@@ -78,6 +80,12 @@ TEST_F(host_files, a_temporary_file_that_another_is_filling_is_left_to_it)
     auto others = file::open_or_create(name);
     ASSERT_TRUE(others && others->lock(file::lock_mode::at_once) && others->write(0, "log"));
 
+    // Another that keeps its turn for longer than a printer is given is waited for no longer.
+    EXPECT_FALSE(pass_through_temporary_file(name, "report"));
+    EXPECT_EQ(files.read(name), "log");
+
+    // The wait is the host's, so that the other can end its turn meanwhile.
+    platform::pc().clock = &platform::host_timer();
     auto passed = std::async(std::launch::async, [&] { return pass_through_temporary_file(name, "report"); });
     EXPECT_EQ(passed.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     fs::rename(name, "LOG.CNT");
