@@ -83,12 +83,26 @@ std::string with_controls_shown(std::string_view path)
     return shown;
 }
 
+std::string without_padding(std::string_view path)
+{
+    const auto parts = platform::split_path(path);
+    const auto trim = [](std::string_view text) { return std::string(trim_right(trim_left(text))); };
+    auto name = trim(parts.name);
+    if (name.find_first_not_of('.') == std::string::npos)
+        name.clear();
+    const auto extension = parts.extension.empty() ? "" : '.' + trim(parts.extension.substr(1));
+    const bool is_bare_dot = extension == "." && name.empty();
+    return parts.folder() + name + (is_bare_dot ? "" : extension);
+}
+
 std::string file_argument(std::string_view word, std::string_view ext)
 {
-    const auto parts = platform::split_path(word);
+    const auto unpadded = without_padding(word);
+    const auto parts = platform::split_path(unpadded);
     const auto named = parts.folder() + upper(parts.file());
     // To DOS a dot anywhere makes the name complete, but here "./TEST" most often means "./TEST.DES".
-    const bool complete = !parts.extension.empty() || (contains(word, ".") && platform::file_exists(named));
+    const bool complete =
+        !parts.extension.empty() || (contains(unpadded, ".") && platform::file_exists(named));
     return named + std::string(complete ? "" : ext);
 }
 

@@ -29,6 +29,11 @@ bool holds_control_character(std::string_view path);
 /// The path with each control character spelled as ^J or ^?, so that a box can show what is wrong with it.
 std::string with_controls_shown(std::string_view path);
 
+/// The path as DOS takes a name typed into a box or on the command line: a name and its extension are padded
+/// with blanks, so blanks around either are no part of it, and a name of blanks or of dots alone is none.
+/// Then only the folder stays, with an extension that is more than blanks.
+std::string without_padding(std::string_view path);
+
 /// The file that a command-line word names: its last component in upper case, with `ext` unless it has a dot.
 std::string file_argument(std::string_view word, std::string_view ext);
 

@@ -1,5 +1,6 @@
 #include "services/line_editor.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -21,21 +22,6 @@ constexpr std::string_view more_to_the_right = "\x10";
 void beep()
 {
     platform::sound(100, 50);
-}
-
-/// DOS pads a name and its extension with blanks, so one of blanks alone is no name, and must not make a file
-/// of that name; nor is an extension of blanks after it one.
-std::string without_blank_name(std::string_view path)
-{
-    const auto parts = platform::split_path(path);
-    const auto is_blank = [](std::string_view text) {
-        return text.find_first_not_of(' ') == std::string::npos;
-    };
-    if (parts.name.empty() || !is_blank(parts.name))
-        return std::string(path);
-    const bool is_blank_extension =
-        is_blank(std::string_view(parts.extension).substr(parts.extension.empty() ? 0 : 1));
-    return parts.folder() + (is_blank_extension ? "" : parts.extension);
 }
 
 /// What is typed goes into text files, where a control character would end the text, its line or the file,
@@ -184,8 +170,8 @@ edit_result input_path(const field& place, attribute col, std::string& path)
     const auto shown_folder = core::cp437(folder);
     auto text = core::cp437(path);
     const auto result = input_string(place, col, text);
-    path =
-        without_blank_name(text.starts_with(shown_folder) ? folder + text.substr(shown_folder.size()) : text);
+    path = core::without_padding(text.starts_with(shown_folder) ? folder + text.substr(shown_folder.size())
+                                                                : text);
     return result;
 }
 

@@ -40,7 +40,8 @@ enum class edit_result { esc = 0, enter = 1, tab = 100, shift_tab = 101 };
 [[nodiscard]] edit_result input_string(const field& place, attribute col, std::string& text);
 
 /// The same for a path that may hold characters the PC can't show: its directory keeps them unless it is
-/// edited. A file name of blanks is taken as none, as DOS takes it.
+/// edited. Blanks around the file name and its extension are dropped, and a name of blanks or dots alone is
+/// taken as none, as DOS takes them.
 [[nodiscard]] edit_result input_path(const field& place, attribute col, std::string& path);
 
 /// Shows the text as in a field that does not have the focus.

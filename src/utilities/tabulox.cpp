@@ -146,7 +146,10 @@ outcome run(const platform::arguments& words)
     }
 
     const auto input = core::file_argument(names[0], ".CNT");
-    const auto output = output_name(names.size() > 1 ? names[1] : input, chosen.is_csv() ? ".CSV" : ".SDF");
+    // A second name of blanks or dots alone is none, and the export is named after the log.
+    const auto named = names.size() > 1 ? core::without_padding(names[1]) : "";
+    const auto output = output_name(platform::split_path(named).name.empty() ? input : named,
+                                    chosen.is_csv() ? ".CSV" : ".SDF");
     return export_log(input, output, chosen);
 }
 

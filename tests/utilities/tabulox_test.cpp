@@ -40,6 +40,13 @@ TEST_F(exporting, options_and_names_choose_the_file_and_its_form)
         {{"SEP94", "-CSV"}, "-CSV.SDF", sdf_line},
         {{"./SEP94.CNT"}, "SEP94.SDF", sdf_line},
         {{files.path("sep94")}, "SEP94.SDF", sdf_line},
+        // Blanks around a name are no part of it, and a name of blanks or dots alone is none.
+        {{" sep94 "}, "SEP94.SDF", sdf_line},
+        {{"SEP94", "out "}, "out.SDF", sdf_line},
+        {{"SEP94", " out . txt"}, "out.SDF", sdf_line},
+        {{"SEP94", "."}, "SEP94.SDF", sdf_line},
+        {{"SEP94", ".."}, "SEP94.SDF", sdf_line},
+        {{"SEP94", "  "}, "SEP94.SDF", sdf_line},
     };
     for (const auto& [words, file, start] : cases) {
         EXPECT_EQ(run(tabulox, words), 0) << words.front();
