@@ -15,10 +15,11 @@ using core::error_log;
 
 namespace {
 
-std::optional<map_file> read_cache(const char* module, const std::string& path)
+/// The cache's bytes, if it was made for the screen's present size.
+std::optional<std::string> read_cache(const char* module, const std::string& path)
 {
     error_log(module, "Searching %s", path.c_str());
-    const auto contents = platform::read_file(path);
+    auto contents = platform::read_file(path);
     if (!contents) {
         error_log(module, "File not found");
         return std::nullopt;
@@ -28,28 +29,35 @@ std::optional<map_file> read_cache(const char* module, const std::string& path)
         error_log(module, "Resolution does not match");
         return std::nullopt;
     }
-    return parse_cache(*contents);
+    return contents;
 }
 
-/// A cache holds a word for each word of its source. One with fewer was cut short, and would go on
-/// showing a part of the coasts until someone deletes it. Without its source a cache is believed.
-bool is_whole(const map_file& cache, std::string_view source_path)
+/// Whether the cache holds just what its source gives in the geometry that places it (the source's own, or
+/// for the borders the outline's). One that differs in any field, its scale as much as a point, was cut,
+/// damaged or made from another source, and would show the map wrong until someone deletes it. Without its
+/// source a cache is believed.
+bool is_as_made(std::string_view contents, std::string_view source_path, const map_geometry* placed_by)
 {
-    const auto contents = platform::read_file(source_path);
-    const auto source = contents ? parse_source(*contents) : std::nullopt;
-    return !source || source->points.size() == cache.points.size();
+    const auto source_bytes = platform::read_file(source_path);
+    const auto source = source_bytes ? parse_source(*source_bytes) : std::nullopt;
+    if (!source)
+        return true;
+    const auto& geometry = placed_by != nullptr ? *placed_by : source->geometry;
+    return geometry.is_sound() &&
+           contents == cache_bytes({geometry, scaled_points(source->points, geometry.scale)});
 }
 
 /// The cache as it is on the disk, or else as `make` makes it.
 std::optional<map_file> obtain_cache(map_state& state, const char* module, const std::string& path,
-                                     std::string_view source_path,
+                                     std::string_view source_path, const map_geometry* placed_by,
                                      std::optional<map_file> (*make)(map_state&))
 {
     error_log(module, "Initializing map");
     if (!has_graphics())
         return std::nullopt;
-    auto cache = read_cache(module, path);
-    return cache && is_whole(*cache, source_path) ? std::move(cache) : make(state);
+    const auto contents = read_cache(module, path);
+    auto cache = contents ? parse_cache(*contents) : std::nullopt;
+    return cache && is_as_made(*contents, source_path, placed_by) ? std::move(cache) : make(state);
 }
 
 point_stream read_points(std::string_view bytes, map_style style, int title_column, std::string_view title)
@@ -74,7 +82,8 @@ void load_map(map_state& state)
 {
     const char* const module = "load_map()";
     const auto path = outline_cache_path();
-    const auto cache = obtain_cache(state, module, path, core::program_file("EU_MAP.QX"), make_fst_map);
+    const auto cache =
+        obtain_cache(state, module, path, core::program_file("EU_MAP.QX"), nullptr, make_fst_map);
     if (!cache)
         return;
     const auto map_size = static_cast<unsigned>(cache->points.size());
@@ -89,7 +98,8 @@ void load_borders(map_state& state)
 {
     const char* const module = "load_borders()";
     const auto path = border_cache_path();
-    const auto cache = obtain_cache(state, module, path, core::program_file("EU_BORD.QX"), make_fst_border);
+    const auto cache =
+        obtain_cache(state, module, path, core::program_file("EU_BORD.QX"), &state.geometry, make_fst_border);
     if (!cache)
         return;
     const auto border_size = static_cast<unsigned>(cache->points.size());

@@ -87,9 +87,17 @@ TEST_F(map_loading, a_damaged_cache_is_made_again)
             field.f64(value);
             return std::string(good).replace(offset, 8, field.bytes());
         };
-        for (const auto& bad : {std::string(), good.substr(0, 31), good.substr(0, good.size() - 2),
-                                good + std::string(65536, 0), with(4, 0), with(4, NAN), with(4, 1e9),
-                                with(12, INFINITY), with(20, -1e300)}) {
+        const auto with_word = [&](std::size_t offset, std::uint16_t value) {
+            core::byte_writer field;
+            field.u16(value);
+            return std::string(good).replace(offset, 2, field.bytes());
+        };
+        // Impossible fields, and then ones that are possible but not what the source gives.
+        for (const auto& bad :
+             {std::string(), good.substr(0, 31), good.substr(0, good.size() - 2),
+              good + std::string(65536, 0), with(4, 0), with(4, NAN), with(4, 1e9), with(12, INFINITY),
+              with(20, -1e300), with(4, std::ldexp(1.0, -16)), with(4, 0.02), with(12, -9), with(20, 71),
+              with_word(28, 63901), with_word(30, 29999), with_word(32, 2), with_word(good.size() - 2, 21)}) {
             files.write(name, bad);
             EXPECT_EQ(load().map.size(), 5U);
             EXPECT_EQ(files.read(name), good);
