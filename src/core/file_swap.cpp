@@ -1,6 +1,5 @@
 #include "core/file_swap.h"
 
-#include "core/kept_files.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -28,7 +27,7 @@ bool is_temporary_of(std::string_view temporary, std::string_view name)
 /// A rename asks for no write permission, and one that can never succeed would block the files for good.
 bool may_replace(const std::string& path)
 {
-    return platform::can_replace_file(path) && !leads_to_a_kept_file(path) &&
+    return platform::can_replace_file(path) &&
            (!platform::file_exists(path) || platform::file::open_for_update(path));
 }
 

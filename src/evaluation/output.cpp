@@ -1,6 +1,5 @@
 #include "evaluation/output.h"
 
-#include "core/kept_files.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -23,11 +22,11 @@ std::optional<int> printer_named(std::string_view name)
     return std::nullopt;
 }
 
-bool can_be_opened(std::string_view name)
+bool can_be_opened(std::string_view name, platform::named_by whose)
 {
     if (const auto port = printer_named(name))
         return platform::port_exists(*port);
-    return !platform::split_path(name).name.empty() && platform::can_replace_file(name);
+    return !platform::split_path(name).name.empty() && platform::can_replace_file(name, whose);
 }
 
 } // namespace
@@ -38,23 +37,24 @@ std::string output_name(std::string_view dir, std::string_view typed, std::strin
 }
 
 std::optional<output> output::open(const core::contest& current, std::string name,
-                                   std::string_view cannot_be_opened)
+                                   std::string_view cannot_be_opened, platform::named_by whose)
 {
     if (current.owns_file(name))
         services::ok_box("Error", core::shown_path(name) + " belongs to the contest!");
-    else if (!printer_named(name) && core::must_be_kept(name) != core::kept_file::none)
+    else if (!printer_named(name) && platform::replaces_a_kept_file(name, whose))
         services::ok_box("Error", core::shown_path(name) + " must not be replaced!");
-    else if (!can_be_opened(name))
+    else if (!can_be_opened(name, whose))
         services::ok_box("Error", cannot_be_opened);
     else
-        return output(std::move(name));
+        return output(std::move(name), whose);
     return std::nullopt;
 }
 
 bool output::write(std::string_view bytes) const
 {
     const auto port = printer_named(name_);
-    const bool written = port ? platform::send_to_printer(*port, bytes) : platform::save_file(name_, bytes);
+    const bool written =
+        port ? platform::send_to_printer(*port, bytes) : platform::save_file(name_, bytes, whose_);
     if (!written && port)
         services::printer_error_box(*port);
     else if (!written)

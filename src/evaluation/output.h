@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/multibnd.h"
+#include "platform/files.h"
 
 #include <optional>
 #include <string>
@@ -15,18 +16,21 @@ class output {
 public:
     /// None for a data file or a program, and for what can't be opened; the box then has the text given.
     /// Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it was.
+    /// A file of RESOLVA's own, such as the summary sheet's entries, is itself a kept one.
     static std::optional<output> open(const core::contest& current, std::string name,
-                                      std::string_view cannot_be_opened);
+                                      std::string_view cannot_be_opened,
+                                      platform::named_by whose = platform::named_by::person);
 
-    static output standard_printer() { return output("PRN"); }
+    static output standard_printer() { return output("PRN", platform::named_by::person); }
 
     /// A printer takes any number of writes; a file is replaced, whole or not at all.
     bool write(std::string_view bytes) const;
 
 private:
-    explicit output(std::string name) : name_(std::move(name)) {}
+    output(std::string name, platform::named_by whose) : name_(std::move(name)), whose_(whose) {}
 
     std::string name_;
+    platform::named_by whose_;
 };
 
 } // namespace evaluation

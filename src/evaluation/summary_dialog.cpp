@@ -89,7 +89,8 @@ std::optional<summary_data> print_intro(const core::contest& current, std::strin
 
     if (is_unreadable)
         return data;
-    if (const auto file = output::open(current, path, core::shown_path(path) + " cannot be created!"))
+    if (const auto file = output::open(current, path, core::shown_path(path) + " cannot be created!",
+                                       platform::named_by::program))
         file->write(printouts::summary_data_bytes(data));
     return data;
 }

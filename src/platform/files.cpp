@@ -59,6 +59,35 @@ bool fill(file& temporary, std::string_view bytes)
     return temporary.truncate(0) && temporary.write(0, bytes) && temporary.sync();
 }
 
+std::string upper(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+/// The target is the file that the name led to when it was followed; the name itself is looked at only for
+/// what it says, never followed again.
+bool replaces_kept(std::string_view path, const fs::path& target, named_by whose)
+{
+    if (whose == named_by::person)
+        return is_data_file(path) || is_kept(target.string());
+    const bool is_its_own = upper(target.filename().string()) == upper(split_path(path).file());
+    return !is_its_own && is_kept(target.string());
+}
+
+bool may_replace(std::string_view path, const fs::path& target, named_by whose)
+{
+    std::error_code error;
+    const auto old = fs::status(target, error);
+    const auto is_writable = [](const fs::path& host) { return ::access(host.c_str(), W_OK) == 0; };
+    // A link that leads nowhere would be replaced by a file, and no longer lead where it was meant to.
+    const bool is_dangling = fs::is_symlink(fs::symlink_status(target, error));
+    const bool is_other_kind = fs::exists(old) && !fs::is_regular_file(old);
+    if (!target.has_filename() || is_dangling || is_other_kind || (fs::exists(old) && !is_writable(target)))
+        return false;
+    return is_writable(target.parent_path() / ".") && !replaces_kept(path, target, whose);
+}
+
 } // namespace
 
 bool file_exists(std::string_view path)
@@ -75,11 +104,15 @@ bool is_program(std::string_view path)
 
 bool is_data_file(std::string_view path)
 {
-    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX"};
-    auto extension = split_path(path).extension;
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::toupper(c); });
+    constexpr std::array data_extensions{".CNT", ".DES", ".QX", ".DBF", ".NFO", ".DEX", ".DAT", ".WAV"};
+    const auto extension = upper(std::string(split_path(path).extension));
     // One that is there but can't be read is somebody's data all the same.
     return std::ranges::find(data_extensions, extension) != data_extensions.end() && name_exists(path);
+}
+
+bool is_kept(std::string_view path)
+{
+    return is_data_file(path) || is_program(path);
 }
 
 bool same_file(std::string_view one, std::string_view other)
@@ -99,25 +132,22 @@ std::string replaced_file(std::string_view path)
     return real_path(path).string();
 }
 
-bool can_replace_file(std::string_view path)
+bool replaces_a_kept_file(std::string_view path, named_by whose)
 {
-    const auto target = real_path(path);
-    std::error_code error;
-    const auto old = fs::status(target, error);
-    const auto is_writable = [](const fs::path& host) { return ::access(host.c_str(), W_OK) == 0; };
-    // A link that leads nowhere would be replaced by a file, and no longer lead where it was meant to.
-    const bool is_dangling = fs::is_symlink(fs::symlink_status(target, error));
-    const bool is_other_kind = fs::exists(old) && !fs::is_regular_file(old);
-    if (!target.has_filename() || is_dangling || is_other_kind || (fs::exists(old) && !is_writable(target)))
-        return false;
-    return is_writable(target.parent_path() / ".");
+    return replaces_kept(path, real_path(path), whose);
 }
 
-replace_result replace_file(std::string_view path, std::string_view bytes, std::string_view temporary_name)
+bool can_replace_file(std::string_view path, named_by whose)
 {
-    if (!can_replace_file(path))
-        return replace_result::not_created;
+    return may_replace(path, real_path(path), whose);
+}
+
+replace_result replace_file(std::string_view path, std::string_view bytes, std::string_view temporary_name,
+                            named_by whose)
+{
     const auto target = real_path(path);
+    if (!may_replace(path, target, whose))
+        return replace_result::not_created;
     std::error_code error;
     const auto old = fs::status(target, error);
 
@@ -139,9 +169,9 @@ replace_result replace_file(std::string_view path, std::string_view bytes, std::
     return result;
 }
 
-bool save_file(std::string_view path, std::string_view bytes)
+bool save_file(std::string_view path, std::string_view bytes, named_by whose)
 {
-    return replace_file(path, bytes) == replace_result::ok;
+    return replace_file(path, bytes, temporary_file_name, whose) == replace_result::ok;
 }
 
 bool write_temporary_file(std::string_view path, std::string_view bytes)

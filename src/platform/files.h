@@ -16,9 +16,14 @@ bool file_exists(std::string_view path);
 /// Whether the file holds a program for this host, whatever its name and permissions.
 bool is_program(std::string_view path);
 
-/// Whether it is one of the suite's data files (.CNT, .DES, .QX, .DBF, .NFO, .DEX) by its name, and is there
-/// in any form.
+/// Whether it is one of the suite's data files by its name, and is there in any form: the logs and contest
+/// files (.CNT, .DES), the settings and tables (.QX, .DBF, .NFO, .DEX), the summary sheet's entries (.DAT)
+/// and the sounds (.WAV).
 bool is_data_file(std::string_view path);
+
+/// Whether no write may replace it or add to it: a data file, or a program whatever its name. Programs have
+/// no extension here, so an export called QSL would take the place of one.
+bool is_kept(std::string_view path);
 
 /// Whether both exist and are one file, however they are spelled or linked.
 bool same_file(std::string_view one, std::string_view other);
@@ -30,21 +35,37 @@ constexpr std::string_view temporary_file_name = "$$$$$$$$.QX";
 
 enum class replace_result { ok = 0, not_created = 1, not_written = 2, not_renamed = 3 };
 
+/// Who named a file that is written, which decides what it may replace. A link is kept, and the file at
+/// its end is judged and replaced.
+enum class named_by {
+    /// A file of the program's own. A link of it may lead to a kept file only of its own name: that is the
+    /// very file, kept elsewhere.
+    program,
+    /// An export, a report, a printout. Neither the name nor the file at the end of its link may be kept.
+    person,
+};
+
 /// The host's path of the file that replace_file() would replace: a link is kept, and the file at its end
 /// is replaced.
 std::string replaced_file(std::string_view path);
 
+/// Whether a write under the name would replace a kept file, which it must not.
+bool replaces_a_kept_file(std::string_view path, named_by whose);
+
 /// Whether replace_file() would be allowed to try. Nothing is touched. A named pipe, socket or device is no
-/// file to replace, nor is a link that leads nowhere.
-bool can_replace_file(std::string_view path);
+/// file to replace, nor is a link that leads nowhere, nor a kept file.
+bool can_replace_file(std::string_view path, named_by whose = named_by::program);
 
 /// Creates or replaces the file, whole or not at all: the bytes go to a temporary file beside it, are
-/// synced, and take its name.
+/// synced, and take its name. A link is followed once, and the file it led to then is both judged and
+/// replaced, so that a link that changes meanwhile can't lead the write to a kept file.
 [[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes,
-                                          std::string_view temporary_name = temporary_file_name);
+                                          std::string_view temporary_name = temporary_file_name,
+                                          named_by whose = named_by::program);
 
 /// replace_file() for callers to whom all failures are alike.
-[[nodiscard]] bool save_file(std::string_view path, std::string_view bytes);
+[[nodiscard]] bool save_file(std::string_view path, std::string_view bytes,
+                             named_by whose = named_by::program);
 
 /// Writes and syncs the file in place: for a temporary file that rename_file() will give its real name.
 [[nodiscard]] bool write_temporary_file(std::string_view path, std::string_view bytes);

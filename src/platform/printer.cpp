@@ -116,8 +116,7 @@ bool is_kept_file(const fs::path& path)
 {
     std::error_code error;
     const auto target = fs::canonical(path, error);
-    return !error && fs::is_regular_file(target, error) &&
-           (is_data_file(target.string()) || is_program(target.string()));
+    return !error && fs::is_regular_file(target, error) && is_kept(target.string());
 }
 
 struct appended {

@@ -1,6 +1,5 @@
 #include "printouts/label_params.h"
 
-#include "core/kept_files.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "printouts/text_stream.h"
@@ -85,7 +84,7 @@ bool save_print_params(std::string_view path, const pparams& pp)
     f.printf("%u\n", pp.unit);
     for (const auto& each : lengths)
         f.printf("%u\n", pp.*each.value);
-    return !core::leads_to_a_kept_file(path) && platform::save_file(path, f.bytes());
+    return platform::save_file(path, f.bytes());
 }
 
 pparams convert_print_params(const pparams& pp1)

@@ -1,4 +1,3 @@
-#include "core/kept_files.h"
 #include "core/log_format.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -119,8 +118,9 @@ outcome export_log(const std::string& input, const std::string& output, const op
     }
 
     const auto qsos = records_in(*contents, *version);
-    if (platform::same_file(input, output) || core::must_be_kept(output) != core::kept_file::none ||
-        !platform::save_file(output, printouts::export_bytes(chosen.format, chosen.delimiter(), qsos))) {
+    const auto bytes = printouts::export_bytes(chosen.format, chosen.delimiter(), qsos);
+    if (platform::same_file(input, output) ||
+        !platform::save_file(output, bytes, platform::named_by::person)) {
         print("Datei %s kann nicht erzeugt werden!\n", printable(output).c_str());
         return outcome::output_failed;
     }

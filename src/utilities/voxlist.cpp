@@ -1,4 +1,3 @@
-#include "core/kept_files.h"
 #include "core/log_format.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -48,8 +47,7 @@ int refuse_with_usage(const char* reason)
 
 bool save(const char* name, std::string_view bytes)
 {
-    if (!core::leads_to_a_kept_file(name) &&
-        platform::replace_file(name, bytes, temporary_name) == platform::replace_result::ok)
+    if (platform::replace_file(name, bytes, temporary_name) == platform::replace_result::ok)
         return true;
     print("Could not write file %s!\n", name);
     return false;

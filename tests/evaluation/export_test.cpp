@@ -75,6 +75,8 @@ TEST_F(exports, neither_data_files_nor_programs_are_replaced)
     files.write("LOGS/other.cnt", "another contest");
     files.write("STATIONS.DBF", "stations");
     files.write("qsl", "\177ELF");
+    files.write("LOGS/TEST01.DAT", "Field day\r\n7.9.24\r\n");
+    files.write("ALARM.WAV", "RIFF");
     files.write("LOGS/LOCKED.CNT", "a contest that may not be read");
     disk.forbid_reading("LOGS/LOCKED.CNT");
     for (const auto& [name, complaint] : {std::pair{"logs\\test01.cnt", "TEST01.CNT belongs to the contest!"},
@@ -82,13 +84,17 @@ TEST_F(exports, neither_data_files_nor_programs_are_replaced)
                                           {"logs\\locked.cnt", "LOCKED.CNT must not be replaced!"},
                                           {"config.qx", "CONFIG.QX must not be replaced!"},
                                           {"stations.dbf", "STATIONS.DBF must not be replaced!"},
-                                          {"qsl", "QSL must not be replaced!"}}) {
+                                          {"qsl", "QSL must not be replaced!"},
+                                          {"logs\\test01.dat", "TEST01.DAT must not be replaced!"},
+                                          {"alarm.wav", "ALARM.WAV must not be replaced!"}}) {
         export_as(sdf, name);
         acknowledge("Error", complaint);
         EXPECT_THAT(screen.text(), Not(HasSubstr("Delimiter"))) << name;
     }
     disk.mend();
     EXPECT_EQ(files.read("LOGS/LOCKED.CNT"), "a contest that may not be read");
+    EXPECT_EQ(files.read("LOGS/TEST01.DAT"), "Field day\r\n7.9.24\r\n");
+    EXPECT_EQ(files.read("ALARM.WAV"), "RIFF");
 }
 
 TEST_F(exports, a_link_is_judged_by_the_file_it_leads_to)

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <variant>
 
@@ -149,7 +150,7 @@ protected:
     }
 
     /// What the program says with this in the file's place: a box, or its last line and exit code.
-    std::string answer_with(void (*put_in_place)(const fs::path&))
+    std::string answer_with(const std::function<void(const fs::path&)>& put_in_place)
     {
         stop();
         int exit_code = 0;
@@ -201,6 +202,23 @@ TEST_P(a_pipe_in_place_of_a_written_file, cannot_be_written_as_a_directory_canno
 }
 
 INSTANTIATE_TEST_SUITE_P(, a_pipe_in_place_of_a_written_file, testing::ValuesIn(written),
+                         testing::PrintToStringParamName());
+
+using a_link_in_place_of_a_written_file = not_a_file;
+
+TEST_P(a_link_in_place_of_a_written_file, leads_to_a_kept_file_only_of_its_own_name)
+{
+    const auto contest = files.path("LOGS/OTHER.DES");
+    const auto link_to_the_contest = [&](const fs::path& path) { fs::create_symlink(contest, path); };
+    // A file that is read before it is written finds the contest to be none of its kind.
+    EXPECT_THAT(answer_with(link_to_the_contest),
+                testing::AnyOf(testing::ContainsRegex(tried.answer), HasSubstr("damaged")));
+    EXPECT_EQ(files.read("LOGS/OTHER.DES"), files.read("LOGS/TEST.DES"));
+    EXPECT_TRUE(fs::is_symlink(files.path(tried.path)));
+    EXPECT_EQ(fs::read_symlink(files.path(tried.path)), contest);
+}
+
+INSTANTIATE_TEST_SUITE_P(, a_link_in_place_of_a_written_file, testing::ValuesIn(written),
                          testing::PrintToStringParamName());
 
 using a_pipe_in_place_of_a_read_file = not_a_file;

@@ -65,13 +65,56 @@ TEST_F(host_files, a_replacement_keeps_links_and_permissions_and_reuses_a_stale_
     files.write("real/LOG.CNT", "old");
     files.write("real/$$$$$$$$.QX", "left by a crash");
     fs::permissions("real/LOG.CNT", fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink("real/LOG.CNT", "LINK.CNT");
+    fs::create_symlink("real/LOG.CNT", "LOG.CNT");
 
-    ASSERT_TRUE(save_file("LINK.CNT", "new"));
+    ASSERT_TRUE(save_file("LOG.CNT", "new"));
     EXPECT_EQ(files.read("real/LOG.CNT"), "new");
-    EXPECT_TRUE(fs::is_symlink("LINK.CNT") && same_file("link.cnt", "\\REAL\\LOG.CNT"));
-    EXPECT_EQ(fs::status("LINK.CNT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink("LOG.CNT") && same_file("log.cnt", "\\REAL\\LOG.CNT"));
+    EXPECT_EQ(fs::status("LOG.CNT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(files.names("real"), ElementsAre("LOG.CNT"));
+}
+
+TEST_F(host_files, a_link_may_lead_a_replacement_to_a_kept_file_only_of_its_own_name_and_never_for_a_person)
+{
+    files.write("real/LOG.CNT", "log");
+    files.write("real/ENTRIES.DAT", "entries");
+    files.write("real/ALERT.WAV", "RIFF");
+    files.write("real/QSL", "\177ELF");
+    files.write("real/NOTES.TXT", "notes");
+    const struct {
+        const char* link;
+        const char* target;
+        bool by_program;
+        bool by_person;
+    } cases[] = {
+        // clang-format off
+        {"log.cnt", "real/LOG.CNT", true, false},
+        {"OTHER.CNT", "real/LOG.CNT", false, false},
+        {"LASTCONT.QX", "real/ENTRIES.DAT", false, false},
+        {"CLOCK.QX", "real/ALERT.WAV", false, false},
+        {"EU_MAP.FST", "real/QSL", false, false},
+        {"OUT.SDF", "real/NOTES.TXT", true, true},
+        {"OUT.SDF", "real/LOG.CNT", false, false},
+        // clang-format on
+    };
+    for (const auto& [link, target, by_program, by_person] : cases) {
+        for (const auto whose : {named_by::program, named_by::person}) {
+            const auto before = files.read(target);
+            fs::create_symlink(target, link);
+            const bool may = whose == named_by::program ? by_program : by_person;
+            EXPECT_EQ(can_replace_file(link, whose), may) << link << " to " << target;
+            EXPECT_EQ(save_file(link, "new", whose), may) << link << " to " << target;
+            EXPECT_EQ(files.read(target), may ? "new" : before) << link << " to " << target;
+            EXPECT_TRUE(fs::is_symlink(link));
+            files.write(target, before);
+            fs::remove(link);
+        }
+    }
+    // A file that is no link is judged by its name alone.
+    files.write("ENTRY.DAT", "entries");
+    EXPECT_TRUE(save_file("ENTRY.DAT", "new"));
+    EXPECT_FALSE(save_file("ENTRY.DAT", "export", named_by::person));
+    EXPECT_EQ(files.read("ENTRY.DAT"), "new");
 }
 
 TEST_F(host_files, a_temporary_file_that_another_is_filling_is_left_to_it)

@@ -202,6 +202,8 @@ TEST_F(pio, a_port_that_leads_to_a_data_file_or_a_program_is_not_printed_on)
     files.write("CONFIG.QX", "SOUND=2\r\n");
     files.write("LOGS/SAMPLE.DES", "144 MHz = SAMPLE01\r\n");
     files.write("TARVOLIN", "\177ELF a program");
+    files.write("LOGS/SAMPLE01.DAT", "Field day\r\n");
+    files.write("ALARM.WAV", "RIFF");
     files.write("NOTES.TXT", "earlier\n");
     const auto kept = files.snapshot();
     const struct {
@@ -210,6 +212,7 @@ TEST_F(pio, a_port_that_leads_to_a_data_file_or_a_program_is_not_printed_on)
     } cases[] = {
         {nullptr, "LOGS/SAMPLE01.CNT"}, {nullptr, "CONFIG.QX"}, {nullptr, "TARVOLIN"},
         {"LOGS/SAMPLE.DES", nullptr},   {"CONFIG.QX", nullptr}, {"PRINTS", "LOGS/SAMPLE01.CNT"},
+        {nullptr, "LOGS/SAMPLE01.DAT"}, {"ALARM.WAV", nullptr},
     };
     for (const auto& test : cases) {
         const auto name = test.lpt1 ? test.lpt1 : "LPT1.PRN";

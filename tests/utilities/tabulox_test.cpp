@@ -106,6 +106,19 @@ TEST_F(exporting, each_failure_has_its_code_and_harms_no_file)
     EXPECT_EQ(files.read("LOG.SDF"), log);
 }
 
+TEST_F(exporting, neither_the_summary_sheets_entries_nor_a_sound_are_exported_over)
+{
+    for (const auto* kept : {"SEP94.DAT", "ALARM.WAV"}) {
+        files.write(kept, "the operator's");
+        std::filesystem::create_symlink(kept, files.path("OUT.SDF"));
+        EXPECT_EQ(run(tabulox, {"SEP94", "OUT"}), 4);
+        EXPECT_THAT(said, HasSubstr("Datei OUT.SDF kann nicht erzeugt werden!\n"));
+        EXPECT_EQ(files.read(kept), "the operator's");
+        EXPECT_TRUE(std::filesystem::is_symlink(files.path("OUT.SDF")));
+        std::filesystem::remove(files.path("OUT.SDF"));
+    }
+}
+
 TEST_F(exporting, a_log_that_is_there_but_cannot_be_read_is_not_exported_over)
 {
     const auto other = "a log that may not be read"s;
