@@ -122,6 +122,22 @@ TEST_F(exports, a_link_is_judged_by_the_file_it_leads_to)
     }
 }
 
+TEST_F(exports, a_link_turned_to_a_log_after_its_name_was_taken_is_not_written_through)
+{
+    namespace fs = std::filesystem;
+    files.write("LOGS/other.cnt", "another contest");
+    files.write("LOGS/NOTES.TXT", "notes");
+    const auto link = files.path("LOGS/OUT.CSV");
+    fs::create_symlink("NOTES.TXT", link);
+    export_as(csv, "\\logs\\out.csv");
+    fs::remove(link);
+    fs::create_symlink("other.cnt", link);
+    pick(0);
+    acknowledge("Error", "OUT.CSV cannot be written!");
+    EXPECT_EQ(files.read("LOGS/other.cnt"), "another contest");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST_F(exports, prn_is_the_printer)
 {
     export_as(csv, "prn");

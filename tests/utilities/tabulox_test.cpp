@@ -2,8 +2,10 @@
 #include "utility_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -117,6 +119,33 @@ TEST_F(exporting, neither_the_summary_sheets_entries_nor_a_sound_are_exported_ov
         EXPECT_TRUE(std::filesystem::is_symlink(files.path("OUT.SDF")));
         std::filesystem::remove(files.path("OUT.SDF"));
     }
+}
+
+TEST_F(exporting, a_link_that_another_program_turns_meanwhile_never_leads_the_export_to_a_log)
+{
+    namespace fs = std::filesystem;
+    files.write("SAMPLE03.CNT", log);
+    files.write("OUT.CSV", "");
+    const auto link = files.path("LNK.CSV");
+    const auto turned = files.path("LNK.NEW");
+    fs::create_symlink("OUT.CSV", link);
+    std::atomic<bool> done = false;
+    std::jthread other([&] {
+        for (int turn = 0; !done; ++turn) {
+            std::error_code error;
+            fs::create_symlink(turn % 2 == 0 ? "SAMPLE03.CNT" : "OUT.CSV", turned, error);
+            fs::rename(turned, link, error);
+        }
+    });
+    int exported = 0;
+    for (int tried = 0; tried < 300 && files.read("SAMPLE03.CNT") == log; ++tried)
+        exported += run(tabulox, {"-csv", "SEP94", "LNK"}) == 0 ? 1 : 0;
+    done = true;
+    other.join();
+
+    EXPECT_EQ(files.read("SAMPLE03.CNT"), log);
+    EXPECT_GT(exported, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(exporting, a_log_that_is_there_but_cannot_be_read_is_not_exported_over)
