@@ -97,18 +97,25 @@ TEST_F(host_files, a_link_may_lead_a_replacement_to_a_kept_file_only_of_its_own_
         {"OUT.SDF", "real/LOG.CNT", false, false},
         // clang-format on
     };
+    // What a replacement through the link did: "replaced", "kept", or what went wrong.
+    const auto replace_through = [&](const char* link, const char* target, named_by whose) -> std::string {
+        const auto before = files.read(target);
+        fs::create_symlink(target, link);
+        const bool may = can_replace_file(link, whose);
+        const bool saved = save_file(link, "new", whose);
+        const auto after = files.read(target);
+        const bool is_still_a_link = fs::is_symlink(link);
+        files.write(target, before);
+        fs::remove(link);
+        if (may == saved && after == (saved ? "new" : before) && is_still_a_link)
+            return saved ? "replaced" : "kept";
+        return "judged otherwise than done";
+    };
     for (const auto& [link, target, by_program, by_person] : cases) {
-        for (const auto whose : {named_by::program, named_by::person}) {
-            const auto before = files.read(target);
-            fs::create_symlink(target, link);
-            const bool may = whose == named_by::program ? by_program : by_person;
-            EXPECT_EQ(can_replace_file(link, whose), may) << link << " to " << target;
-            EXPECT_EQ(save_file(link, "new", whose), may) << link << " to " << target;
-            EXPECT_EQ(files.read(target), may ? "new" : before) << link << " to " << target;
-            EXPECT_TRUE(fs::is_symlink(link));
-            files.write(target, before);
-            fs::remove(link);
-        }
+        EXPECT_EQ(replace_through(link, target, named_by::program), by_program ? "replaced" : "kept")
+            << link << " to " << target;
+        EXPECT_EQ(replace_through(link, target, named_by::person), by_person ? "replaced" : "kept")
+            << link << " to " << target;
     }
     // A file that is no link is judged by its name alone.
     files.write("ENTRY.DAT", "entries");
