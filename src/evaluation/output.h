@@ -16,7 +16,7 @@ class output {
 public:
     /// None for a data file or a program, and for what can't be opened; the box then has the text given.
     /// Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it was.
-    /// A file of RESOLVA's own, such as the summary sheet's entries, is itself a kept one.
+    /// The summary sheet's entries are RESOLVA's own file, and a kept one: they are opened as the program's.
     static std::optional<output> open(const core::contest& current, std::string name,
                                       std::string_view cannot_be_opened,
                                       platform::named_by whose = platform::named_by::person);

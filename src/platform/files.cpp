@@ -127,11 +127,6 @@ std::optional<std::string> read_file(std::string_view path)
     return opened && opened->size() <= largest_file ? opened->read(0, largest_file) : std::nullopt;
 }
 
-std::string replaced_file(std::string_view path)
-{
-    return real_path(path).string();
-}
-
 bool replaces_a_kept_file(std::string_view path, named_by whose)
 {
     return replaces_kept(path, real_path(path), whose);

@@ -45,10 +45,6 @@ enum class named_by {
     person,
 };
 
-/// The host's path of the file that replace_file() would replace: a link is kept, and the file at its end
-/// is replaced.
-std::string replaced_file(std::string_view path);
-
 /// Whether a write under the name would replace a kept file, which it must not.
 bool replaces_a_kept_file(std::string_view path, named_by whose);
 

@@ -150,6 +150,24 @@ TEST_F(prediction, a_base_that_cannot_be_read_is_not_called_damaged_and_is_left_
     }
 }
 
+TEST_F(prediction, a_link_of_the_base_is_written_through_only_to_a_base_of_its_name)
+{
+    namespace fs = std::filesystem;
+    add(contest);
+    const auto good = files.read("STNDATA.QX");
+    const auto path = files.path("STNDATA.QX");
+    for (const auto* kept_elsewhere : {"shared/STNDATA.QX", "shared/BASE.QX"}) {
+        fs::remove(path);
+        files.write(kept_elsewhere, good);
+        fs::create_symlink(files.path(kept_elsewhere), path);
+        const auto said = add(contest);
+        const bool is_its_own = fs::path(kept_elsewhere).filename() == "STNDATA.QX";
+        EXPECT_THAT(said, HasSubstr(is_its_own ? "has been added" : "\\STNDATA.QX cannot be written!"));
+        EXPECT_EQ(files.read(kept_elsewhere) != good, is_its_own);
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+}
+
 TEST_F(prediction, the_chart_shows_both_curves_once_there_is_a_base)
 {
     start(disp_stn_data);
