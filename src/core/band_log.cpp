@@ -106,12 +106,18 @@ void make_stat(band_log& log, load_counts& counts, const qso& contact)
     square->points += contact.points;
 }
 
-void keep_countries_without_table(const band_log& log, load_counts& counts)
+start_count::start_count(band_log& log) : log_(log)
 {
-    if (log.countries.has_table())
-        return;
-    counts.countries = log.h.countries;
-    counts.pref_not_found = log.h.unknown_pref;
+    for (auto& country : log.countries)
+        country.worked = country.points = 0;
+    log.kill_all_squares();
+}
+
+load_counts start_count::counts() const
+{
+    if (log_.countries.has_table())
+        return counts_;
+    return {log_.h.countries, log_.h.unknown_pref, counts_.invalid};
 }
 
 } // namespace core

@@ -50,8 +50,20 @@ struct load_counts {
 /// Counts the QSO for its country and its square, whether it scores or not.
 void make_stat(band_log& log, load_counts& counts, const qso& contact);
 
-/// Without a prefix table the counts of countries become those of the log's header, which stand: a count
-/// would take every QSO for one of no known country.
-void keep_countries_without_table(const band_log& log, load_counts& counts);
+/// Counts a band as the logger's start does: every record that is taken, for its country and its square, in
+/// the log's lists, which it empties of earlier counts first.
+class start_count {
+public:
+    explicit start_count(band_log& log);
+
+    void take(const qso& contact) { make_stat(log_, counts_, contact); }
+    /// Without a prefix table the counts of countries are those of the log's header, which stand: a count
+    /// would take every QSO for one of no known country.
+    load_counts counts() const;
+
+private:
+    band_log& log_;
+    load_counts counts_;
+};
 
 } // namespace core

@@ -90,16 +90,31 @@ change_result takes_change(platform::file& file, std::size_t end)
     return change_result::ok;
 }
 
-/// Whether the file is still the log that a logger holding so many QSOs left with that header.
-change_result is_as_left(platform::file& file, std::size_t qsos, const header& left)
+/// Whether the headers differ at most in what a load repairs.
+bool is_same_but_repaired(header h, const header& other)
 {
-    if (const auto result = takes_change(file, header_size + qsos * record_size); result != change_result::ok)
+    h.countries = other.countries;
+    h.unknown_pref = other.unknown_pref;
+    h.invalid = other.invalid;
+    return h == other;
+}
+
+/// Whether the file is still the log that the logger left, but for what a load repairs. A part of a record
+/// at its end is none: the logger's start reads no such record either, and the next one is written over it.
+change_result is_as_left(platform::file& file, const log_as_left& left)
+{
+    if (const auto result = takes_change(file, header_size); result != change_result::ok)
         return result;
-    const auto head = file.read(0, header_size);
-    if (!head)
+    const auto bytes = file.read(0, file.size());
+    if (!bytes)
         return change_result::failed;
-    byte_reader bytes(*head);
-    return load_header(bytes) == left ? change_result::ok : change_result::failed;
+    byte_reader log(*bytes);
+    if (!is_same_but_repaired(load_header(log), left.h))
+        return change_result::failed;
+    for (const auto& contact : left.qsos)
+        if (load_next_qso(log) != contact)
+            return change_result::failed;
+    return load_next_qso(log) ? change_result::failed : change_result::ok;
 }
 
 /// Writes the record, which may be empty, and the header.
@@ -131,24 +146,17 @@ change_result store(platform::file& file, const header& h, std::size_t offset = 
 contest_info list_records(std::string_view filename, band_log& log, load_counts& counts,
                           const progress& report = no_progress)
 {
+    start_count count(log);
     const auto take = [&](const qso& contact) {
         if (contact.nr == 0)
             return;
         log.add_qso(contact);
-        make_stat(log, counts, contact);
+        count.take(contact);
     };
     const auto info = read_records(filename, take, report);
     log.h = info.h;
-    keep_countries_without_table(log, counts);
+    counts = count.counts();
     return info;
-}
-
-/// What the logger's start would make of a header that lags its records after a crash, counts more than a
-/// cut file holds, or can't count them all. The file keeps its header: only a logger writes the totals.
-void count_as_at_start(band_log& log, const load_counts& counts)
-{
-    take_counts(log.h, counts);
-    restore_header(log);
 }
 
 /// Makes the change in one turn.
@@ -202,12 +210,12 @@ load_result open_contest_file(std::string_view filename, band_log& log, const pr
     }
     if (info.too_many_qsos) {
         // The header can't count what the file holds, and the file is never changed.
-        count_as_at_start(log, counts);
+        total_as_at_start(log, counts);
         return load_result::too_many_qsos;
     }
     const auto result = repair_header(filename, log.h, counts);
     if (!header_matches_qsos(log))
-        count_as_at_start(log, counts);
+        total_as_at_start(log, counts);
     return result;
 }
 
@@ -222,7 +230,7 @@ contest_info read_shown_info(std::string_view filename)
     load_counts counts;
     if (list_records(filename, log, counts).result != read_result::ok)
         return info;
-    count_as_at_start(log, counts);
+    total_as_at_start(log, counts);
     return {read_result::ok, log.h, info.too_many_qsos};
 }
 
@@ -231,6 +239,13 @@ void take_counts(header& h, const load_counts& counts)
     h.countries = counts.countries;
     h.unknown_pref = counts.pref_not_found;
     h.invalid = counts.invalid;
+}
+
+void total_as_at_start(band_log& log, const load_counts& counts)
+{
+    // The file keeps its header: only a logger writes these totals.
+    take_counts(log.h, counts);
+    restore_header(log);
 }
 
 load_result repair_header(std::string_view filename, header& h, const load_counts& counts)
@@ -257,21 +272,21 @@ change_result store_header(std::string_view filename, const header& h)
     return update(filename, [&](platform::file& file) { return store(file, h); });
 }
 
-change_result store_qso(std::string_view filename, const header& h, std::size_t index, const qso& contact,
-                        const header& left)
+change_result store_qso(std::string_view filename, const header& h, const qso& contact,
+                        const log_as_left& left)
 {
     byte_writer record;
     write_a_qso(contact, record);
-    const auto offset = header_size + index * record_size;
+    const auto offset = header_size + left.qsos.size() * record_size;
     return update(filename, [&](platform::file& file) {
-        const auto result = is_as_left(file, index, left);
+        const auto result = is_as_left(file, left);
         return result == change_result::ok ? store(file, h, offset, record.bytes()) : result;
     });
 }
 
-change_result may_change_log(std::string_view filename, std::size_t qsos, const header& left)
+change_result may_change_log(std::string_view filename, const log_as_left& left)
 {
-    return update(filename, [&](platform::file& file) { return is_as_left(file, qsos, left); });
+    return update(filename, [&](platform::file& file) { return is_as_left(file, left); });
 }
 
 change_result write_contest_file(std::string_view filename, const header& head, std::span<const qso> qsos,

@@ -65,6 +65,10 @@ enum class load_result {
 /// Takes the counts into the header in memory.
 void take_counts(header& h, const load_counts& counts);
 
+/// Gives the header, in memory, the totals that the logger's start would give a band so counted: those of a
+/// header that lags its records after a crash, counts more than a cut file holds, or can't count them all.
+void total_as_at_start(band_log& log, const load_counts& counts);
+
 /// Takes the counts into the header and, if they are news, into the file; not ok if that write was
 /// refused. A header that a running logger has changed since `h` was read is the newer one, and stays.
 [[nodiscard]] load_result repair_header(std::string_view filename, header& h, const load_counts& counts);
@@ -72,16 +76,24 @@ void take_counts(header& h, const load_counts& counts);
 /// Rewrites the header in place, synced. After a failure the old one is put back.
 [[nodiscard]] change_result store_header(std::string_view filename, const header& h);
 
-/// Writes the record at `index`, which may be one behind the last, and the header; both synced.
-/// After a failure the file is put back as it was. Refused unless the file is one that may_change_log()
-/// takes.
-[[nodiscard]] change_result store_qso(std::string_view filename, const header& h, std::size_t index,
-                                      const qso& contact, const header& left);
+/// The log that a logger holds of a band's file: the header that it last read there or left there, and
+/// every record of the file, in its order.
+struct log_as_left {
+    header h;
+    std::span<const qso> qsos;
+};
 
-/// Whether a change may be written to a log of which a logger holds so many QSOs and last left the header
-/// `left` there: it must still be a contest file that holds them all, under that header. A log changed from
-/// outside is no longer the one the logger has in memory, and is left to whoever changed it.
-[[nodiscard]] change_result may_change_log(std::string_view filename, std::size_t qsos, const header& left);
+/// Writes the record behind those that the logger left, and the header; both synced. After a failure the
+/// file is put back as it was. Refused unless the file is one that may_change_log() takes.
+[[nodiscard]] change_result store_qso(std::string_view filename, const header& h, const qso& contact,
+                                      const log_as_left& left);
+
+/// Whether a change may be written to the log that a logger left so: it must still be a contest file that
+/// holds those records and no more, under that header. Only the counts of countries, of unknown prefixes
+/// and of invalid QSOs may differ, as another program's load repairs them in place. A log replaced, cut,
+/// grown or overwritten from outside is no longer the one the logger has in memory, and is left to whoever
+/// changed it.
+[[nodiscard]] change_result may_change_log(std::string_view filename, const log_as_left& left);
 
 /// Replaces the file, whole or not at all.
 [[nodiscard]] change_result write_contest_file(std::string_view filename, const header& head,

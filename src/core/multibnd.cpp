@@ -99,19 +99,18 @@ bool add_definition(contest& current, definition def)
 
 load_result count_band(definition& def, const progress& report)
 {
-    load_counts counts;
+    start_count count(def.log);
     const auto info = read_records(
-        def.fname, [&](const qso& contact) { make_stat(def.log, counts, contact); }, report);
+        def.fname, [&](const qso& contact) { count.take(contact); }, report);
     def.log.h = info.h;
     def.found = info.result == read_result::ok;
     if (!def.found)
         return load_result::unreadable;
-    keep_countries_without_table(def.log, counts);
     if (info.too_many_qsos) {
-        take_counts(def.log.h, counts);
+        take_counts(def.log.h, count.counts());
         return load_result::too_many_qsos;
     }
-    return repair_header(def.fname, def.log.h, counts);
+    return repair_header(def.fname, def.log.h, count.counts());
 }
 
 std::optional<std::string> read_last_contest()

@@ -16,23 +16,11 @@ namespace {
 /// Says why the band's header is left as it was, unless that has been said before.
 void header_error_box(workspace& work, std::size_t band, core::change_result result)
 {
-    if (result == core::change_result::ok || work.header_failure_shown[band])
+    auto& shown = work.band_states[band].header_failure_shown;
+    if (result == core::change_result::ok || shown)
         return;
     dialogs::change_error_box(work.contest.bands[band].fname, result);
-    work.header_failure_shown[band] = true;
-}
-
-/// Counts every record for its country and its square, and takes the counts into the header.
-void count_as_at_start(core::band_log& log)
-{
-    for (auto& country : log.countries)
-        country.worked = country.points = 0;
-    log.kill_all_squares();
-    core::load_counts counts;
-    for (const auto& contact : log.qsos)
-        core::make_stat(log, counts, contact);
-    core::keep_countries_without_table(log, counts);
-    core::take_counts(log.h, counts);
+    shown = true;
 }
 
 } // namespace
@@ -47,15 +35,17 @@ bool read_qsos(workspace& work, std::size_t band)
         dialogs::reading_window(def.band).callback());
     if (info.result != core::read_result::ok)
         return false;
-    auto& left = work.headers_left[band];
+    auto& left = work.band_states[band].header_left;
     left = info.h;
 
     // A file that has changed since the band was counted is counted again, and so is one whose header a crash
     // has left behind its records: both as the start would count them.
     if (info.h != log.h || !core::header_matches_qsos(log)) {
         log.h = info.h;
-        count_as_at_start(log);
-        core::restore_header(log);
+        core::start_count count(log);
+        for (const auto& contact : log.qsos)
+            count.take(contact);
+        core::total_as_at_start(log, count.counts());
         // A file that holds more than a header can count is never written, as the start has said.
         if (!info.too_many_qsos && log.h != info.h) {
             const auto result = core::store_header(def.fname, log.h);

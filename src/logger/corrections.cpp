@@ -27,7 +27,7 @@ void set_score(qso& contact, core::score score)
 /// A correction is refused for the same file that a saved QSO would be refused for.
 bool may_correct(const workspace& work)
 {
-    const auto result = core::may_change_log(work.cntname(), work.log().qsos.size(), work.header_left());
+    const auto result = core::may_change_log(work.cntname(), work.log_left());
     dialogs::change_error_box(work.cntname(), result);
     return result == core::change_result::ok;
 }

@@ -24,17 +24,17 @@ bool has_all_qsos(workspace& work)
     return log.qsos.size() == log.h.qso_cnt || read_qsos(work, work.actual_def);
 }
 
-core::change_result log_qso(core::definition& def, core::header& left, core::qso contact)
+core::change_result log_qso(workspace& work, core::qso contact)
 {
-    auto& log = def.log;
+    auto& log = work.log();
     contact.nr = static_cast<std::uint16_t>(log.h.qso_cnt + 1);
     if (log.find_qso(contact.barecall) != nullptr)
         contact.points = 0;
     const auto result =
-        core::store_qso(def.fname, core::header_with(log, contact), log.qsos.size(), contact, left);
+        core::store_qso(work.cntname(), core::header_with(log, contact), contact, work.log_left());
     if (result == core::change_result::ok) {
         core::append_qso(log, contact);
-        left = log.h;
+        work.header_left() = log.h;
     }
     return result;
 }
@@ -56,8 +56,7 @@ bool save_akt_qso(workspace& work)
             ok_box("Error", core::format("The band is full: it holds %zu QSOs!", core::max_qsos));
         return false;
     }
-    const auto result =
-        readable ? log_qso(def, work.header_left(), entry.actual_qso) : core::change_result::failed;
+    const auto result = readable ? log_qso(work, entry.actual_qso) : core::change_result::failed;
     if (result != core::change_result::ok) {
         dialogs::change_error_box(work.cntname(), result);
         return false;

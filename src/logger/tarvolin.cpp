@@ -120,8 +120,10 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
 
     work.contest = std::move(*contest);
     const auto& bands = work.contest.bands;
-    work.header_failure_shown = dialogs::load_all_definitions(work.contest);
-    work.headers_left.resize(bands.size());
+    const auto told = dialogs::load_all_definitions(work.contest);
+    for (const bool header_failure_shown : told)
+        work.band_states.push_back(
+            {.entry = entry_state(work.config.qso_mode), .header_failure_shown = header_failure_shown});
     check_headers(work);
     const auto first = std::ranges::find(bands, true, &core::definition::found);
     if (first == bands.end())
@@ -131,7 +133,6 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
     if (!dialogs::has_option(words, "-NOMAP"))
         maps::load_map_data(work.map);
 
-    work.entries.assign(bands.size(), entry_state(work.config.qso_mode));
     enable_band(work, static_cast<std::size_t>(first - bands.begin()));
     welcome();
     do_logging(work);

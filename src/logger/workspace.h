@@ -15,6 +15,18 @@ namespace logger {
 /// Post-time is logging from paper, with typed times.
 enum class log_mode { real_time = 1, post_time = 2 };
 
+/// What the logger keeps of each band of the contest beside its log.
+struct band_state {
+    /// The QSO being entered there.
+    entry_state entry;
+    /// Whether the operator has been told that its header is left as it was. Once is enough.
+    bool header_failure_shown = false;
+    /// The header that the logger last read from its file or left there. A file that holds another one,
+    /// but for the counts that another program's load repairs, has been changed from outside since, and is
+    /// no longer the one in memory.
+    core::header header_left;
+};
+
 /// All that the logger works on.
 struct workspace {
     settings config;
@@ -22,12 +34,7 @@ struct workspace {
     maps::prediction_base prediction;
     core::contest contest;
     /// One for each band of the contest.
-    std::vector<entry_state> entries;
-    /// Band by band, whether the operator has been told that its header is left as it was. Once is enough.
-    std::vector<bool> header_failure_shown;
-    /// Band by band, the header that the logger last read from its file or left there. A file that holds
-    /// another one has been changed from outside since, and is no longer the one in memory.
-    std::vector<core::header> headers_left;
+    std::vector<band_state> band_states;
     /// The index of the active band, the only one whose QSOs are in memory.
     std::size_t actual_def = 0;
     /// How the last QSO was logged, on whichever band.
@@ -40,10 +47,12 @@ struct workspace {
     const core::definition& band() const { return contest.bands[actual_def]; }
     core::band_log& log() { return band().log; }
     const core::band_log& log() const { return band().log; }
-    entry_state& entry() { return entries[actual_def]; }
-    core::header& header_left() { return headers_left[actual_def]; }
-    const core::header& header_left() const { return headers_left[actual_def]; }
-    const entry_state& entry() const { return entries[actual_def]; }
+    entry_state& entry() { return band_states[actual_def].entry; }
+    const entry_state& entry() const { return band_states[actual_def].entry; }
+    core::header& header_left() { return band_states[actual_def].header_left; }
+
+    /// The active band's log as the logger last left it on its file.
+    core::log_as_left log_left() const { return {band_states[actual_def].header_left, log().qsos}; }
 
     /// The path of the active band's contest file.
     const std::string& cntname() const { return band().fname; }

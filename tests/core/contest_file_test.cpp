@@ -117,7 +117,8 @@ TEST_F(contest_file, a_repair_never_undoes_what_a_logger_has_saved_meanwhile)
     log.qsos.push_back({.nr = ++log.h.qso_cnt, .call = "G4XYZ"});
 
     const auto save_meanwhile = [&](std::size_t done, std::size_t /*total*/) {
-        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, 4, log.qsos.back(), left) == change_result::ok);
+        EXPECT_TRUE(done > 0 || store_qso("TEST.CNT", log.h, log.qsos.back(),
+                                          {left, std::span(log.qsos).first(4)}) == change_result::ok);
     };
     EXPECT_EQ(open_contest_file("TEST.CNT", loaded, save_meanwhile), load_result::ok);
     EXPECT_EQ(files.read("TEST.CNT"), file_of(log));
@@ -134,7 +135,7 @@ TEST_F(contest_file, others_must_wait_between_a_record_and_its_header)
         }
     } watched;
     platform::pc().disk = &watched;
-    EXPECT_EQ(store_qso("TEST.CNT", log.h, 4, log.qsos[0], log.h), change_result::ok);
+    EXPECT_EQ(store_qso("TEST.CNT", log.h, log.qsos[0], {log.h, log.qsos}), change_result::ok);
     platform::pc().disk = &disk;
 }
 
@@ -174,22 +175,72 @@ TEST_F(contest_file, short_old_and_foreign_files_are_neither_found_nor_written)
 
 TEST_F(contest_file, a_record_is_stored_with_its_header_or_not_at_all)
 {
+    // A part of a record that a power cut left at the end is no record, and the next one is written over it.
     const auto before = file_of(log) + "partial record";
     auto h = log.h;
     h.points = 12345;
-    for (const std::size_t index : {1, 4}) {
-        files.write("TEST.CNT", before);
-        bool stored = false;
-        sweep_disk(
-            *this, support::outage::passing,
-            {.perform =
-                 [&] { stored = store_qso("TEST.CNT", h, index, log.qsos[0], log.h) == change_result::ok; },
-             .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
-        EXPECT_TRUE(stored && disk.is_synced());
-        EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
-        EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(index), log.qsos[0]);
+    files.write("TEST.CNT", before);
+    bool stored = false;
+    sweep_disk(
+        *this, support::outage::passing,
+        {.perform =
+             [&] {
+                 stored = store_qso("TEST.CNT", h, log.qsos[0], {log.h, log.qsos}) == change_result::ok;
+             },
+         .check = [&] { EXPECT_TRUE(!stored && files.read("TEST.CNT") == before); }});
+    EXPECT_TRUE(stored && disk.is_synced());
+    EXPECT_EQ(log_in(files.read("TEST.CNT")).h, h);
+    EXPECT_EQ(log_in(files.read("TEST.CNT")).qsos.at(4), log.qsos[0]);
+    EXPECT_EQ(files.read("TEST.CNT").size(), header_size + 5 * record_size);
+}
+
+TEST_F(contest_file, a_log_changed_from_outside_is_no_longer_the_one_left_but_for_the_counts_a_load_repairs)
+{
+    const auto logged = file_of(log);
+    const log_as_left left{log.h, log.qsos};
+    auto repaired = log;
+    repaired.h.countries = 7;
+    repaired.h.unknown_pref = 8;
+    repaired.h.invalid = 9;
+    const auto record_of = [](const qso& contact) {
+        return log_bytes({}, std::array{contact}).substr(header_size);
+    };
+    auto other_record = log.qsos;
+    other_record[2].locator = "JO31CD";
+    const std::function<void(header&)> other_fields[] = {
+        [](header& h) { h.owncall = "DL0XXX"; },
+        [](header& h) { h.ownloc = "JO31AC"; },
+        [](header& h) { h.desc = "Other"; },
+        [](header& h) { ++h.qso_cnt; },
+        [](header& h) { ++h.ODX; },
+        [](header& h) { h.ODX_call = "G4XYZ"; },
+        [](header& h) { ++h.average; },
+        [](header& h) { ++h.squares; },
+        [](header& h) { ++h.points; },
+    };
+    std::vector<std::pair<std::string, change_result>> cases = {
+        {logged, change_result::ok},
+        {file_of(repaired), change_result::ok},
+        {logged + "partial", change_result::ok},
+        {logged + record_of(log.qsos[0]), change_result::failed},
+        {logged.substr(0, logged.size() - 1), change_result::failed},
+        {logged.substr(0, logged.size() - record_size), change_result::failed},
+        {log_bytes(log.h, other_record), change_result::failed},
+        {std::string(logged.size(), 'x'), change_result::failed},
+    };
+    for (const auto& change : other_fields) {
+        auto other = log.h;
+        change(other);
+        cases.emplace_back(log_bytes(other, log.qsos), change_result::failed);
     }
-    EXPECT_EQ(store_qso("TEST.CNT", h, 6, log.qsos[0], log.h), change_result::failed);
+    for (const auto& [bytes, verdict] : cases) {
+        files.write("TEST.CNT", bytes);
+        EXPECT_EQ(may_change_log("TEST.CNT", left), verdict) << testing::PrintToString(bytes);
+        EXPECT_EQ(store_qso("TEST.CNT", log.h, log.qsos[0], left), verdict);
+        if (verdict == change_result::failed) {
+            EXPECT_EQ(files.read("TEST.CNT"), bytes);
+        }
+    }
 }
 
 TEST_F(contest_file, a_rewrite_that_fails_leaves_the_old_log)
@@ -219,8 +270,12 @@ TEST_F(contest_file, a_log_beyond_the_count_is_read_up_to_it_and_never_changed)
 
     const std::function<change_result()> changes[] = {
         [&] { return store_header("TEST.CNT", loaded.h); },
-        [&] { return store_qso("TEST.CNT", loaded.h, 0, log.qsos[0], loaded.h); },
-        [&] { return store_qso("TEST.CNT", loaded.h, max_qsos, log.qsos[0], loaded.h); },
+        [&] {
+            return store_qso("TEST.CNT", loaded.h, log.qsos[0], {loaded.h, {}});
+        },
+        [&] {
+            return store_qso("TEST.CNT", loaded.h, log.qsos[0], {loaded.h, loaded.qsos});
+        },
         [&] { return write_contest_file("TEST.CNT", loaded.h, loaded.qsos); },
     };
     for (const auto& change : changes)

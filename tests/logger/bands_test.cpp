@@ -135,6 +135,10 @@ TEST_F(bands, one_whose_header_disagrees_with_its_records_is_mended_as_a_start_w
         if (mended) {
             EXPECT_THAT(listed(), ElementsAre("G4XYZ", "OE3XY"));
             EXPECT_EQ(on_disk(second_band).h, *mended);
+            // The mended header is the one that the logger has left there.
+            log_qso("DL1ABC 59001 JO62QM");
+            EXPECT_THAT(on_disk(second_band).qsos, testing::SizeIs(3));
+            files.write(second_band, written);
         }
 
         files.write(second_band, file);

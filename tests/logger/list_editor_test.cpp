@@ -1,3 +1,4 @@
+#include "core/contest_file.h"
 #include "core/log_format.h"
 #include "logger/logger_test.h"
 
@@ -229,6 +230,11 @@ TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_n
     one_more.push_back({"OK1ABC", "JN79AA"});
     auto other_points = support::log_in(logged);
     ++other_points.h.points;
+    const auto as_left = support::log_in(logged);
+    auto written_over = as_left;
+    written_over.qsos[2].call = "DL1ABD/P";
+    const auto appended =
+        core::log_bytes(as_left.h, std::array{as_left.qsos.front()}).substr(core::header_size);
     const std::pair<const char*, std::function<void()>> spoilers[] = {
         {"cut in a record", [&] { files.write(first_band, logged.substr(0, logged.size() - 20)); }},
         {"header only", [&] { files.write(first_band, logged.substr(0, core::header_size)); }},
@@ -243,6 +249,9 @@ TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_n
         {"one more qso from outside",
          [&] { files.write(first_band, support::file_of(support::sample_log(one_more))); }},
         {"other points only", [&] { files.write(first_band, support::file_of(other_points)); }},
+        {"a record appended under the same header", [&] { files.write(first_band, logged + appended); }},
+        {"a record written over under the same header",
+         [&] { files.write(first_band, core::log_bytes(as_left.h, written_over.qsos)); }},
     };
     const std::pair<int, std::function<void()>> changes[] = {
         {1,
@@ -267,6 +276,54 @@ TEST_F(list_editor, a_log_changed_from_outside_takes_no_correction_as_it_takes_n
         log_qso("G4ABC 59001 IO70AA");
         dismiss("TEST01.CNT cannot be written!");
     }
+}
+
+TEST_F(list_editor, counts_that_another_program_s_load_repairs_leave_the_log_to_the_logger)
+{
+    // What every job of RESOLVA does to the band while the logger holds it.
+    const auto load_elsewhere = [&] {
+        core::band_log loaded{.countries = core::load_prefixes().value()};
+        EXPECT_EQ(core::open_contest_file(first_band, loaded), core::load_result::ok);
+        return loaded.h;
+    };
+    const auto taken = [&](std::size_t qsos) {
+        EXPECT_THAT(screen.row(8), Not(HasSubstr("cannot be written!")));
+        EXPECT_THAT(on_disk().qsos, testing::SizeIs(qsos));
+    };
+    install_log(stations);
+    select(1);
+    press(key::del), type("y");
+    press(key::esc);
+    // The logger counts the countries of the QSOs that score, the load those of all.
+    const auto repaired = load_elsewhere();
+    EXPECT_EQ(on_disk().h.countries, 3);
+    EXPECT_EQ(repaired.countries, 3);
+
+    log_qso("OK1ABC 59001 JN79AA");
+    taken(5);
+    load_elsewhere();
+    press(key::f9), press(key::home), press(key::down);
+    press(key::del), type("y");
+    dismiss("This QSO is valid again!");
+    taken(5);
+    EXPECT_EQ(on_disk().qsos[1].points, km("JN78DD"));
+    load_elsewhere();
+    press(key::end), press(key::del), type("y");
+    taken(4);
+    load_elsewhere();
+    press(key::home);
+    edit({"", "g4abc", "", "", ""});
+    taken(4);
+    EXPECT_EQ(on_disk().qsos[0].call, "G4ABC");
+    press(key::esc);
+
+    load_elsewhere();
+    press(key::ctrl_down), press(key::ctrl_up);
+    load_elsewhere();
+    log_qso("OK1ABC 59001 JN79AA");
+    taken(5);
+    EXPECT_EQ(listed().back(), "OK1ABC");
+    EXPECT_EQ(support::log_in(files.read(first_band)).qsos, on_disk().qsos);
 }
 
 TEST_F(list_editor, a_log_beyond_the_count_is_shown_and_never_changed)
