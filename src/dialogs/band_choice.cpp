@@ -9,7 +9,7 @@ namespace dialogs {
 
 using namespace services;
 
-std::optional<std::size_t> select_band(const core::contest& current)
+std::optional<std::size_t> select_band(const core::contest& current, bool lost_too)
 {
     std::vector<std::string> names;
     for (const auto& def : current.bands)
@@ -19,7 +19,7 @@ std::optional<std::size_t> select_band(const core::contest& current)
     bar_menu menu({60, 4, 75, bottom}, std::move(names), {.title = " bands: ", .indent = 1});
     for (;;) {
         const auto choice = menu.choose();
-        if (!choice || current.bands[*choice].found)
+        if (!choice || lost_too || current.bands[*choice].found)
             return choice;
     }
 }

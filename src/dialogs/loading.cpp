@@ -77,23 +77,26 @@ std::optional<core::band_log> open_contest_file(std::string_view filename, std::
     return log;
 }
 
+bool count_definition(core::definition& def, bool& told_of_table)
+{
+    if (!platform::file_exists(def.fname))
+        return false;
+    def.log.countries = load_prefixes();
+    // The logger goes on without countries, and the operator must know why before the first QSO.
+    if (!def.log.countries.has_table() && !std::exchange(told_of_table, true))
+        prefix_table_box();
+    // The window of reading closes with this statement, so that no box stands on it.
+    const auto result = header_change(core::count_band(def, reading_window(def.band).callback()));
+    change_error_box(def.fname, result);
+    return result != core::change_result::ok;
+}
+
 std::vector<bool> load_all_definitions(core::contest& current)
 {
     std::vector<bool> told(current.bands.size());
     bool told_of_table = false;
-    for (std::size_t band = 0; band < current.bands.size(); ++band) {
-        auto& def = current.bands[band];
-        if (!platform::file_exists(def.fname))
-            continue;
-        def.log.countries = load_prefixes();
-        // The logger goes on without countries, and the operator must know why before the first QSO.
-        if (!def.log.countries.has_table() && !std::exchange(told_of_table, true))
-            prefix_table_box();
-        // The window of reading closes with this statement, so that no box stands on it.
-        const auto result = header_change(core::count_band(def, reading_window(def.band).callback()));
-        change_error_box(def.fname, result);
-        told[band] = result != core::change_result::ok;
-    }
+    for (std::size_t band = 0; band < current.bands.size(); ++band)
+        told[band] = count_definition(current.bands[band], told_of_table);
     return told;
 }
 

@@ -29,6 +29,11 @@ void missing_file_box(std::string_view filename);
 /// it is no contest file. None for one that can.
 void contest_file_box(std::string_view filename, core::read_result result);
 
+/// Counts a band as the logger's start does, and marks it found if it could be read. A box says why its
+/// header was left as it was, and the result tells whether it has. Another says that the prefix table can't
+/// be read, unless the operator has been told.
+bool count_definition(core::definition& def, bool& told_of_table);
+
 /// The logger's first pass: counts every band and marks those that are found. A box says why a band's header
 /// was left as it was, and the result tells, band by band, whether it has. Another says, once, that the
 /// prefix table can't be read.

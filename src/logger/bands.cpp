@@ -101,10 +101,17 @@ void change_band(workspace& work, std::optional<std::size_t> band)
         return;
     // The start's reader judges the file, so a band is logged on only if a start would log on it too. The
     // active one stays, with its QSOs and its half-typed line.
-    const auto& fname = work.contest.bands[*band].fname;
-    if (const auto result = core::read_contest_info(fname).result; result != core::read_result::ok) {
-        dialogs::contest_file_box(fname, result);
+    auto& def = work.contest.bands[*band];
+    if (const auto result = core::read_contest_info(def.fname).result; result != core::read_result::ok) {
+        dialogs::contest_file_box(def.fname, result);
         return;
+    }
+    // One that could not be read at the start, but can now, is counted as the start would have counted it.
+    if (!def.found) {
+        bool told_of_table = false;
+        work.band_states[*band].header_failure_shown = dialogs::count_definition(def, told_of_table);
+        if (!def.found)
+            return;
     }
     disable_band(work.band());
     enable_band(work, *band);

@@ -23,7 +23,7 @@ void disable_band(core::definition& def);
 bool may_change_band(const workspace& work);
 
 /// Does nothing for none or for the active band. A band whose file the start would not log on, because it
-/// can't be opened or is no contest file, is only said to be so.
+/// can't be opened or is no contest file, is only said to be so, whether it was found at the start or not.
 void change_band(workspace& work, std::optional<std::size_t> band);
 
 /// The next band that was found, up or down the list and round its ends.

@@ -93,7 +93,7 @@ private:
     {
         if (!may_change_band(work_))
             return;
-        band_ = dialogs::select_band(work_.contest);
+        band_ = dialogs::select_band(work_.contest, true);
         open_ = false;
     }
 

@@ -105,6 +105,40 @@ TEST_F(bands, one_whose_file_has_gone_or_is_damaged_is_said_and_the_active_band_
     EXPECT_THAT(listed(), ElementsAre("G4XYZ"));
 }
 
+TEST_F(bands, one_that_could_not_be_read_at_the_start_is_said_so_and_taken_once_it_can)
+{
+    constexpr auto lost_band = "LOGS/LOST.CNT";
+    const std::pair<std::function<void()>, const char*> losses[] = {
+        {[] {}, "\\LOGS\\LOST.CNT not found!"},
+        {[&] { std::filesystem::create_directory(files.path(lost_band)); },
+         "\\LOGS\\LOST.CNT cannot be read!"},
+        {[&] { files.write(lost_band, "C"); }, "\\LOGS\\LOST.CNT is no contest file!"},
+    };
+    for (const auto& [lose, message] : losses) {
+        std::filesystem::remove_all(files.path(lost_band));
+        lose();
+        start_logging();
+        type("OE3XY");
+        const auto before = screen.text();
+        press(key::f6);
+        EXPECT_EQ(screen.at(60, 6, 16), "\u2588(432 MHz)     \u2588");
+        press(key::down);
+        type("\r");
+        dismiss(message);
+        EXPECT_EQ(screen.text(), before);
+    }
+
+    std::filesystem::remove_all(files.path(lost_band));
+    install_log({{"DL1ABC", "JO62QM"}, {"G4XYZ", "IO91AA"}}, lost_band);
+    press(key::f6), press(key::down);
+    type("\r");
+    EXPECT_EQ(band(), "[432 MHz]");
+    EXPECT_THAT(listed(), ElementsAre("DL1ABC", "G4XYZ"));
+    EXPECT_THAT(screen.row(0), HasSubstr("C: 2/SQ: 2 "));
+    log_qso("OE3XY 59001 JN88AA");
+    EXPECT_THAT(on_disk(lost_band).qsos, testing::SizeIs(3));
+}
+
 TEST_F(bands, one_whose_header_disagrees_with_its_records_is_mended_as_a_start_would)
 {
     install_log({{"DL1ABC", "JO62QM"}});
