@@ -52,12 +52,14 @@ std::optional<output> output::open(const core::contest& current, std::string nam
 
 bool output::write(std::string_view bytes) const
 {
-    const auto port = printer_named(name_);
-    const bool written =
-        port ? platform::send_to_printer(*port, bytes) : platform::save_file(name_, bytes, whose_);
-    if (!written && port)
-        services::printer_error_box(*port);
-    else if (!written)
+    if (const auto port = printer_named(name_)) {
+        const auto job = platform::send_to_printer(*port, bytes);
+        if (!job)
+            services::printer_error_box(*port, job);
+        return job.printed;
+    }
+    const bool written = platform::save_file(name_, bytes, whose_);
+    if (!written)
         services::write_error_box(name_);
     return written;
 }

@@ -6,6 +6,8 @@
 #include "services/egavga.h"
 #include "services/pio.h"
 
+#include <optional>
+
 namespace maps {
 
 using namespace services;
@@ -27,21 +29,24 @@ public:
     key read_key()
     {
         const key pressed = platform::read_key();
-        if (core::upper(platform::character_of(pressed)) == 'P' &&
-            !pio_print_screen(settings_.printport, settings_.printer_type))
-            failed_ = true;
+        if (core::upper(platform::character_of(pressed)) == 'P') {
+            const auto job = pio_print_screen(settings_.printport, settings_.printer_type);
+            if (!job)
+                failure_ = job;
+        }
         return pressed;
     }
 
     void report_failure() const
     {
-        if (failed_)
-            printer_error_box(settings_.printport);
+        if (failure_)
+            printer_error_box(settings_.printport, *failure_);
     }
 
 private:
     const dialogs::screen_settings& settings_;
-    bool failed_ = false;
+    /// The last dump that failed.
+    std::optional<platform::print_result> failure_;
 };
 
 bool ends_browsing(key pressed)

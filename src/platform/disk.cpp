@@ -45,6 +45,11 @@ bool disk_drive::sync(int descriptor)
     return ::fdatasync(descriptor) == 0;
 }
 
+bool disk_drive::close(int descriptor)
+{
+    return ::close(descriptor) == 0;
+}
+
 bool disk_drive::rename(const std::string& from, const std::string& to)
 {
     return std::rename(from.c_str(), to.c_str()) == 0;

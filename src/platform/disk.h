@@ -21,6 +21,8 @@ public:
     virtual bool write(int descriptor, std::int64_t offset, std::string_view bytes);
     virtual bool truncate(int descriptor, std::uint64_t size);
     virtual bool sync(int descriptor);
+    /// Some file systems tell only here that what was written could not be stored.
+    virtual bool close(int descriptor);
     virtual bool rename(const std::string& from, const std::string& to);
     virtual bool remove(const std::string& path);
     virtual bool make_directory(const std::string& path);

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pc.h"
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -26,9 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds retry_interval{10};
-
-/// For each port, whether its file keeps a part of the last job.
-std::array<bool, parallel_ports> kept_parts{};
 
 /// The host's path; empty if the port leads nowhere.
 std::string target_of(int port)
@@ -43,14 +40,17 @@ std::string target_of(int port)
 /// A printer, a parallel port or a pipe, opened so that neither opening nor writing waits for the far end.
 class device {
 public:
-    explicit device(const std::string& path)
+    /// A print takes its turn first, so that it finds the line as the operator or the print before left it.
+    device(const std::string& path, bool to_print)
         : descriptor_(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)),
-          is_parallel_port_(::ioctl(descriptor_, PPCLAIM) == 0),
+          has_turn_(!to_print || take_turn(descriptor_, true)),
+          is_parallel_port_(has_turn_ && ::ioctl(descriptor_, PPCLAIM) == 0),
           // A pipe whose reader has gone must fail the write and not end the program.
           on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN))
     {
         // A serial line would turn each LF into CR LF, and echo what the printer says back to it.
-        line_.emplace(descriptor_, path);
+        if (has_turn_)
+            line_.emplace(descriptor_, path);
     }
 
     ~device()
@@ -70,6 +70,8 @@ public:
     /// It sleeps and tries again, because the kernel's printer drivers can't be polled.
     bool write(std::string_view bytes) const
     {
+        if (!has_turn_)
+            return false;
         auto deadline = uptime() + patience;
         while (!bytes.empty() && uptime() < deadline) {
             const auto written = ::write(descriptor_, bytes.data(), bytes.size());
@@ -92,6 +94,7 @@ public:
 
 private:
     int descriptor_;
+    bool has_turn_;
     bool is_parallel_port_;
     void (*on_broken_pipe_)(int);
     std::optional<printing_line> line_;
@@ -119,41 +122,98 @@ bool is_kept_file(const fs::path& path)
     return !error && fs::is_regular_file(target, error) && is_kept(target.string());
 }
 
-struct appended {
-    bool printed = false;
-    /// The file is as it was before the job, or holds the whole job.
-    bool whole = true;
-};
+/// Whether the path still leads to the file open at the descriptor.
+bool leads_to(const fs::path& path, int descriptor)
+{
+    struct stat mine {};
+    struct stat there {};
+    return ::fstat(descriptor, &mine) == 0 && ::stat(path.c_str(), &there) == 0 &&
+           mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
 
-/// A job that fails is cut off the file again, so that the next one does not follow a torn one.
-appended append_job(const fs::path& file, std::string_view bytes)
+/// The file open for appending, with this print's turn taken; -1 if it can't be had. `created` tells whether
+/// this very opening made it.
+int open_in_turn(const fs::path& file, bool& created)
+{
+    // The turn is taken on what the name leads to; a job before may have removed that meanwhile.
+    for (int tries = 0; tries < 3; ++tries) {
+        int descriptor = pc().disk->open(file, O_RDWR | O_APPEND | O_CREAT | O_EXCL);
+        created = descriptor >= 0;
+        if (!created && errno == EEXIST) {
+            descriptor = pc().disk->open(file, O_RDWR | O_APPEND);
+            // A printer file that may be written but not read is printed on all the same.
+            if (descriptor < 0 && errno == EACCES)
+                descriptor = pc().disk->open(file, O_WRONLY | O_APPEND);
+        }
+        if (descriptor < 0 && errno != ENOENT)
+            return -1;
+        if (descriptor < 0)
+            continue;
+        if (!take_turn(descriptor, true)) {
+            ::close(descriptor);
+            return -1;
+        }
+        if (leads_to(file, descriptor))
+            return descriptor;
+        ::close(descriptor);
+    }
+    return -1;
+}
+
+/// Whether all that the file holds past `size` is the start of the job, so that cutting it there takes off
+/// nothing that another program has added.
+bool holds_only_the_job(int descriptor, std::uint64_t size, std::string_view job)
+{
+    struct stat now {};
+    if (::fstat(descriptor, &now) != 0 || static_cast<std::uint64_t>(now.st_size) < size ||
+        static_cast<std::uint64_t>(now.st_size) - size > job.size())
+        return false;
+    std::string added(static_cast<std::size_t>(static_cast<std::uint64_t>(now.st_size) - size), '\0');
+    std::size_t done = 0;
+    while (done < added.size()) {
+        const auto got =
+            ::pread(descriptor, &added[done], added.size() - done, static_cast<off_t>(size + done));
+        if (got <= 0 && !(got < 0 && errno == EINTR))
+            return false;
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+    }
+    return job.starts_with(added);
+}
+
+/// A job that fails is cut off the file again, so that the next one does not follow a torn one. Only the
+/// file that was opened is judged and cut: its name may lead to another by then.
+print_result append_job(const fs::path& file, std::string_view bytes)
 {
     std::error_code error;
     const auto target = fs::weakly_canonical(file, error);
-    const bool existed = !error && fs::exists(target, error);
-    const int descriptor = error ? -1 : pc().disk->open(target, O_WRONLY | O_APPEND | O_CREAT);
+    bool created = false;
+    const int descriptor = error ? -1 : open_in_turn(target, created);
     if (descriptor < 0)
         return {};
-    // Two programs printing at once take turns, so that one never cuts off the other's job.
-    ::flock(descriptor, LOCK_EX);
     struct stat before {};
-    appended job;
+    print_result job;
     if (::fstat(descriptor, &before) == 0) {
-        job.printed = pc().disk->write(descriptor, -1, bytes);
-        if (!job.printed)
-            job.whole = existed ? pc().disk->truncate(descriptor, static_cast<std::uint64_t>(before.st_size))
-                                : pc().disk->remove(target);
+        // Quotas and network file systems tell of a full disk only at the sync or at the close, and a close
+        // of a second descriptor asks while the job can still be taken off.
+        job.printed = pc().disk->write(descriptor, -1, bytes) && pc().disk->sync(descriptor) &&
+                      pc().disk->close(::dup(descriptor));
+        const auto size = static_cast<std::uint64_t>(before.st_size);
+        if (!job.printed) {
+            const bool taken_off =
+                holds_only_the_job(descriptor, size, bytes) && pc().disk->truncate(descriptor, size);
+            // A file that the job made goes again, unless its name has been given to another.
+            if (taken_off && created && leads_to(target, descriptor))
+                (void)pc().disk->remove(target);
+            job.part_left_in_file = !taken_off;
+        }
     }
-    job.printed = ::close(descriptor) == 0 && job.printed;
+    if (::close(descriptor) != 0 && job.printed)
+        job = {.printed = false, .part_left_in_file = true};
     return job;
 }
 
 } // namespace
-
-bool job_left_in_file(int port)
-{
-    return port >= 1 && port <= parallel_ports && kept_parts[port - 1];
-}
 
 bool port_exists(int port)
 {
@@ -164,17 +224,15 @@ bool port_exists(int port)
     return !target.empty() && can_be_created(target);
 }
 
-bool send_to_printer(int port, std::string_view bytes)
+print_result send_to_printer(int port, std::string_view bytes)
 {
     if (!port_exists(port))
-        return false;
+        return {};
     const auto target = target_of(port);
     std::error_code error;
     if (fs::is_other(target, error))
-        return device(target).write(bytes);
-    const auto job = append_job(target, bytes);
-    kept_parts[port - 1] = !job.whole;
-    return job.printed;
+        return {.printed = device(target, true).write(bytes)};
+    return append_job(target, bytes);
 }
 
 bool data_lines::write(int port, std::span<const std::uint8_t> states)
@@ -184,7 +242,7 @@ bool data_lines::write(int port, std::span<const std::uint8_t> states)
     const auto target = fs::canonical(target_of(port), error);
     if (!target.filename().string().starts_with("parport"))
         return false;
-    const device connector(target);
+    const device connector(target, false);
     return std::ranges::all_of(states, [&](std::uint8_t state) { return connector.set_data_lines(state); });
 }
 

@@ -17,14 +17,21 @@ constexpr int standard_printer = 1;
 /// Whether the port leads to something that can be written to, or to a file that can be created.
 bool port_exists(int port);
 
-/// Sends the bytes unchanged; a file is appended to. False if there is no such port or not all bytes were
-/// taken. A device that takes nothing for ten seconds is given up. A file is left as it was when not all of
-/// the job could be added; what a device has taken can't be called back.
-[[nodiscard]] bool send_to_printer(int port, std::string_view bytes);
+/// What became of a print job.
+struct print_result {
+    bool printed = false;
+    /// It failed, and a part of it stays in its file, because it could not be taken off again.
+    bool part_left_in_file = false;
 
-/// Whether the last job sent to the port failed and is still in part in its file, because even cutting it off
-/// failed.
-[[nodiscard]] bool job_left_in_file(int port);
+    explicit operator bool() const { return printed; }
+};
+
+/// Sends the bytes unchanged; a file is appended to. It fails if there is no such port or not all bytes were
+/// taken. A device that takes nothing for ten seconds is given up. Two jobs on one port, from any of the
+/// suite's programs, take turns: one that finds the port busy waits as long and then fails. A file is left
+/// as it was when not all of the job could be added and made sure; what a device has taken can't be called
+/// back.
+[[nodiscard]] print_result send_to_printer(int port, std::string_view bytes);
 
 /// The pins D0 to D7 of the parallel ports: the host's, or the tests' fake.
 class data_lines {

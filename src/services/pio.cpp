@@ -111,24 +111,25 @@ bool pio_out_start(int port)
     return platform::port_exists(port);
 }
 
-bool pio_out(int port, std::string_view bytes)
+platform::print_result pio_out(int port, std::string_view bytes)
 {
     return platform::send_to_printer(port, bytes);
 }
 
-bool pio_print_screen(int port, int printer_type)
+platform::print_result pio_print_screen(int port, int printer_type)
 {
     if (!is_ega_or_vga())
-        return true;
+        return {.printed = true};
     const auto& screen = platform::video().graphics;
-    return screen && pio_out_start(port) &&
-           pio_out(port, screen_dump(*screen, printer_type == 0 ? escp_codes(*screen) : pcl_codes(*screen)));
+    if (!screen || !pio_out_start(port))
+        return {};
+    return pio_out(port, screen_dump(*screen, printer_type == 0 ? escp_codes(*screen) : pcl_codes(*screen)));
 }
 
-void printer_error_box(int port)
+void printer_error_box(int port, const platform::print_result& job)
 {
     const auto said = core::format("Can't print on LPT%d!", port);
-    ok_box("Error", platform::job_left_in_file(port) ? said + " Part of it stays in the file." : said);
+    ok_box("Error", job.part_left_in_file ? said + " Part of it stays in the file." : said);
 }
 
 void rotor_error_box(int port)

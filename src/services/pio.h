@@ -25,14 +25,14 @@ bool pio_installed(int port);
 
 /// Whether there is a printer to send to.
 [[nodiscard]] bool pio_out_start(int port);
-[[nodiscard]] bool pio_out(int port, std::string_view bytes);
+[[nodiscard]] platform::print_result pio_out(int port, std::string_view bytes);
 
 /// Prints the graphics screen, turned by 90 degrees: in ESC/P if `printer_type` is 0, else in PCL.
 /// On adapters other than EGA and VGA nothing is sent, which is no failure.
-[[nodiscard]] bool pio_print_screen(int port, int printer_type);
+[[nodiscard]] platform::print_result pio_print_screen(int port, int printer_type);
 
 /// The "Error" boxes for a print job and a rotor command that failed. They need the text screen.
-void printer_error_box(int port);
+void printer_error_box(int port, const platform::print_result& job);
 void rotor_error_box(int port);
 
 } // namespace services

@@ -35,10 +35,11 @@ bool store(const pparams& pp)
 
 bool send(std::string_view bytes)
 {
-    if (platform::send_to_printer(platform::standard_printer, bytes))
+    const auto job = platform::send_to_printer(platform::standard_printer, bytes);
+    if (job)
         return true;
     print(" Ausgabe auf den Drucker fehlgeschlagen!\n\n");
-    if (platform::job_left_in_file(platform::standard_printer))
+    if (job.part_left_in_file)
         print(" Ein Teil davon steht noch in der Datei des Druckers.\n\n");
     return false;
 }

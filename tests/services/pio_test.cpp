@@ -1,4 +1,5 @@
 #include "core/bytes.h"
+#include "platform/file.h"
 #include "platform/printer_line.h"
 #include "services/canvas.h"
 #include "services/egavga.h"
@@ -7,11 +8,13 @@
 #include "support/scoped_variable.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace services {
 namespace {
@@ -155,17 +158,25 @@ TEST_F(pio, a_job_that_fails_leaves_the_file_as_it_was_or_the_box_says_that_it_c
 {
     using call = support::fake_disk::call;
     const std::string job(1000, 'x');
+    const auto plain = "Can't print on LPT1!";
+    const auto left = "Can't print on LPT1! Part of it stays in the file.";
     const struct {
         const char* before;
+        call failing;
         bool cutting_off_fails;
         std::optional<std::string> after;
         const char* said;
     } cases[] = {
-        {"earlier", false, "earlier", "Can't print on LPT1!"},
-        {nullptr, false, std::nullopt, "Can't print on LPT1!"},
-        {"earlier", true, "earlier" + job.substr(0, 500),
-         "Can't print on LPT1! Part of it stays in the file."},
-        {nullptr, true, job.substr(0, 500), "Can't print on LPT1! Part of it stays in the file."},
+        {"earlier", call::write, false, "earlier", plain},
+        {nullptr, call::write, false, std::nullopt, plain},
+        // Quotas and network file systems tell of a full disk only here.
+        {"earlier", call::sync, false, "earlier", plain},
+        {nullptr, call::sync, false, std::nullopt, plain},
+        {"earlier", call::close, false, "earlier", plain},
+        // The file is opened (a new one with one call, one that is there with two), then written, then cut
+        // back or removed.
+        {"earlier", call::write, true, "earlier" + job.substr(0, 500), left},
+        {nullptr, call::write, true, job.substr(0, 500), left},
     };
     for (const auto& test : cases) {
         const auto index = &test - cases;
@@ -173,16 +184,17 @@ TEST_F(pio, a_job_that_fails_leaves_the_file_as_it_was_or_the_box_says_that_it_c
             files.write("LPT1.PRN", test.before);
         else
             files.remove("LPT1.PRN");
-        // The file is opened, then written, then cut back or removed.
         if (test.cutting_off_fails)
-            disk.fail_from(call::any, 1);
+            disk.fail_from(call::any, test.before ? 2 : 1);
         else
-            disk.fail_once(call::write);
-        EXPECT_FALSE(pio_out(1, job)) << index;
+            disk.fail_once(test.failing);
+        const auto printed = pio_out(1, job);
+        EXPECT_FALSE(printed) << index;
+        EXPECT_TRUE(disk.has_failed()) << index;
         disk.mend();
         EXPECT_EQ(files.exists("LPT1.PRN") ? std::optional(files.read("LPT1.PRN")) : std::nullopt, test.after)
             << index;
-        start([] { printer_error_box(1); });
+        start([&] { printer_error_box(1, printed); });
         EXPECT_THAT(screen.text(), HasSubstr(test.said)) << index;
         if (!test.cutting_off_fails) {
             EXPECT_THAT(screen.text(), Not(HasSubstr("stays"))) << index;
@@ -190,8 +202,69 @@ TEST_F(pio, a_job_that_fails_leaves_the_file_as_it_was_or_the_box_says_that_it_c
         stop();
     }
     files.write("LPT1.PRN", "");
-    EXPECT_TRUE(pio_out(1, job));
-    EXPECT_FALSE(platform::job_left_in_file(1));
+    disk.forget_calls();
+    const auto printed = pio_out(1, job);
+    EXPECT_TRUE(printed);
+    EXPECT_FALSE(printed.part_left_in_file);
+    EXPECT_TRUE(disk.is_synced());
+}
+
+/// Another program's doing at the printer file while a job is added to it, which then fails halfway.
+class meddled_disk final : public platform::disk_drive {
+public:
+    explicit meddled_disk(std::function<void()> meddle) : meddle_(std::move(meddle)) {}
+
+    bool write(int descriptor, std::int64_t offset, std::string_view bytes) override
+    {
+        (void)disk_drive::write(descriptor, offset, bytes.substr(0, bytes.size() / 2));
+        meddle_();
+        return false;
+    }
+
+private:
+    std::function<void()> meddle_;
+};
+
+TEST_F(pio, a_failed_job_is_taken_off_only_the_file_it_went_to_and_only_if_nothing_followed_it)
+{
+    const std::string job(1000, 'x');
+    const struct {
+        const char* before;
+        std::function<void()> meddle;
+        std::string after;
+        bool part_left;
+    } cases[] = {
+        // Another program made a file of that name meanwhile; the one the job went to is gone.
+        {nullptr,
+         [&] {
+             files.remove("LPT1.PRN");
+             files.write("LPT1.PRN", "theirs");
+         },
+         "theirs", false},
+        {"earlier",
+         [&] {
+             files.write("OTHER", "theirs");
+             std::filesystem::rename(files.path("OTHER"), files.path("LPT1.PRN"));
+         },
+         "theirs", false},
+        // Another program added its own behind the torn job.
+        {"earlier", [&] { std::ofstream(files.path("LPT1.PRN"), std::ios::app) << "theirs"; },
+         "earlier" + job.substr(0, 500) + "theirs", true},
+    };
+    for (const auto& test : cases) {
+        const auto index = &test - cases;
+        if (test.before)
+            files.write("LPT1.PRN", test.before);
+        else
+            files.remove("LPT1.PRN");
+        meddled_disk meddled(test.meddle);
+        platform::pc().disk = &meddled;
+        const auto printed = pio_out(1, job);
+        platform::pc().disk = &disk;
+        EXPECT_FALSE(printed) << index;
+        EXPECT_EQ(printed.part_left_in_file, test.part_left) << index;
+        EXPECT_EQ(files.read("LPT1.PRN"), test.after) << index;
+    }
 }
 
 TEST_F(pio, a_port_that_leads_to_a_data_file_or_a_program_is_not_printed_on)
@@ -458,6 +531,69 @@ TEST_F(slow_printer, may_go_away_in_the_middle_or_never_be_there)
     EXPECT_FALSE(pio_out(1, long_job));
     EXPECT_FALSE(pio_out(1, "x"));
     EXPECT_EQ(waited, std::chrono::seconds(1));
+}
+
+TEST_F(slow_printer, on_a_serial_line_waits_for_the_print_before_and_finds_the_line_as_its_operator_left_it)
+{
+    const terminal_printer serial;
+    const auto operators = serial.settings();
+    const auto raw = platform::printing_settings(operators);
+    std::string printed;
+    const auto take_printed = [&] {
+        std::array<char, 4096> bytes;
+        for (ssize_t count = 0; (count = read(serial.printer, bytes.data(), bytes.size())) > 0;)
+            printed.append(bytes.data(), count);
+    };
+    // Another program's print holds the line, raw, and sends the rest of its job two seconds later.
+    ASSERT_EQ(flock(serial.line, LOCK_EX), 0);
+    ::tcsetattr(serial.line, TCSANOW, &raw);
+    ASSERT_EQ(write(serial.line, "log: ", 5), 5);
+    each_second = [&] {
+        take_printed();
+        if (waited == std::chrono::seconds(2)) {
+            EXPECT_EQ(write(serial.line, "last page. ", 11), 11);
+            ::tcsetattr(serial.line, TCSANOW, &operators);
+            flock(serial.line, LOCK_UN);
+        }
+    };
+    EXPECT_TRUE(pio_out(2, "labels\n"));
+    take_printed();
+    EXPECT_EQ(printed, "log: last page. labels\n");
+    EXPECT_EQ(bytes_of(serial.settings()), bytes_of(operators));
+}
+
+TEST_F(slow_printer, held_by_another_program_is_waited_for_as_long_as_a_printer_and_then_given_up)
+{
+    const terminal_printer serial;
+    const scoped_variable file_port("TARVOLIN_LPT1", "LPT1.PRN");
+    files.write("LPT1.PRN", "earlier ");
+    const int held_file = open("LPT1.PRN", O_RDONLY | O_CLOEXEC);
+    for (const int port : {1, 2}) {
+        const int held = port == 1 ? held_file : serial.line;
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        waited = {};
+        each_second = [&] {
+            if (waited == std::chrono::seconds(3))
+                flock(held, LOCK_UN);
+        };
+        EXPECT_TRUE(pio_out(port, "job ")) << port;
+        EXPECT_EQ(waited, std::chrono::seconds(3)) << port;
+
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        waited = {};
+        each_second = [] {};
+        const auto printed = pio_out(port, "never ");
+        EXPECT_FALSE(printed) << port;
+        EXPECT_FALSE(printed.part_left_in_file) << port;
+        EXPECT_EQ(waited, platform::patience) << port;
+        flock(held, LOCK_UN);
+    }
+    close(held_file);
+    EXPECT_EQ(files.read("LPT1.PRN"), "earlier job ");
+    std::string printed(64, '\0');
+    printed.resize(std::max<ssize_t>(read(serial.printer, printed.data(), printed.size()), 0));
+    EXPECT_EQ(printed, "job ");
+    EXPECT_FALSE(files.exists(".pts-" + std::string(ptsname(serial.printer)).substr(9) + ".line"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace support {
@@ -62,6 +63,7 @@ bool fake_disk::fails(made_call made)
     if ((failing_ != kind && failing_ != call::any) || skipped_-- > 0)
         return false;
     has_failed_ = true;
+    errno = EIO;
     if (!lasting_)
         failing_.reset();
     return true;
@@ -102,6 +104,12 @@ bool fake_disk::sync(int /*descriptor*/)
         return false;
     synced_ = true;
     return true;
+}
+
+bool fake_disk::close(int descriptor)
+{
+    const bool fails_here = fails({call::close});
+    return disk_drive::close(descriptor) && !fails_here;
 }
 
 bool fake_disk::rename(const std::string& from, const std::string& to)

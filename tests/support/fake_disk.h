@@ -9,10 +9,10 @@
 namespace support {
 
 /// The real disk, with failures on demand and a record of the calls. A failing write leaves half of its
-/// bytes. Syncs cost no time.
+/// bytes, and a failing call sets errno to EIO. Syncs cost no time.
 class fake_disk final : public platform::disk_drive {
 public:
-    enum class call { any, open, write, truncate, sync, rename, remove };
+    enum class call { any, open, write, truncate, sync, rename, remove, close };
 
     /// A call as it reached the disk, failed or not. Where and how much are those of a write.
     struct made_call {
@@ -55,6 +55,8 @@ public:
     bool write(int descriptor, std::int64_t offset, std::string_view bytes) override;
     bool truncate(int descriptor, std::uint64_t size) override;
     bool sync(int descriptor) override;
+    /// A close that fails has closed the descriptor all the same.
+    bool close(int descriptor) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     bool make_directory(const std::string& path) override;

@@ -216,6 +216,14 @@ TEST_F(confirming, failures_are_reported)
         EXPECT_EQ(answer(word, answers), 1);
         EXPECT_THAT(said, EndsWith(message));
     }
+
+    // The printer's file is made, the job is added and fails, and it can't be taken off again.
+    disk.fail_from(disk_call::any, 1);
+    EXPECT_EQ(answer("contest", everything + date_and_band), 1);
+    EXPECT_THAT(said, EndsWith(" Ausgabe auf den Drucker fehlgeschlagen!\n\n"
+                               " Ein Teil davon steht noch in der Datei des Druckers.\n\n"));
+    disk.mend();
+    EXPECT_THAT(printed(), Not(IsEmpty()));
 }
 
 } // namespace
