@@ -24,13 +24,23 @@ struct line_state {
     std::array<struct sigaction, NSIG> earlier_actions{};
 } printer;
 
-/// True if it did, and so the mark may go: until the line has its settings back, it must stay.
+bool is_same(const termios& one, const termios& other)
+{
+    return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag && one.c_cflag == other.c_cflag &&
+           one.c_lflag == other.c_lflag && one.c_line == other.c_line &&
+           std::ranges::equal(one.c_cc, other.c_cc) && cfgetispeed(&one) == cfgetispeed(&other) &&
+           cfgetospeed(&one) == cfgetospeed(&other);
+}
+
+/// True if it did, and so the mark may go: until the line has its settings back, it must stay. A line that
+/// was hung up or unplugged takes none of them, and one may take only some, so they are read back.
 bool give_line_back()
 {
     if (!printer.is_printing.exchange(false))
         return false;
-    tcsetattr(printer.descriptor, TCSANOW, &printer.to_give_back);
-    return true;
+    termios now{};
+    return tcsetattr(printer.descriptor, TCSANOW, &printer.to_give_back) == 0 &&
+           tcgetattr(printer.descriptor, &now) == 0 && is_same(now, printer.to_give_back);
 }
 
 /// Then the signal does what it would have done without a print, the terminal's give-back too.
@@ -64,14 +74,6 @@ void unwatch_signals()
 {
     for (const int number : deadly_signals())
         sigaction(number, &printer.earlier_actions[number], nullptr);
-}
-
-bool is_same(const termios& one, const termios& other)
-{
-    return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag && one.c_cflag == other.c_cflag &&
-           one.c_lflag == other.c_lflag && one.c_line == other.c_line &&
-           std::ranges::equal(one.c_cc, other.c_cc) && cfgetispeed(&one) == cfgetispeed(&other) &&
-           cfgetospeed(&one) == cfgetospeed(&other);
 }
 
 } // namespace

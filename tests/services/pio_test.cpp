@@ -596,5 +596,21 @@ TEST_F(slow_printer, held_by_another_program_is_waited_for_as_long_as_a_printer_
     EXPECT_FALSE(files.exists(".pts-" + std::string(ptsname(serial.printer)).substr(9) + ".line"));
 }
 
+TEST_F(slow_printer, on_a_line_that_is_hung_up_in_the_middle_keeps_its_mark)
+{
+    const int printer = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(printer), 0);
+    const std::string line = ptsname(printer);
+    const scoped_variable lpt2("TARVOLIN_LPT2", line);
+    const auto mark = ".pts-" + line.substr(9) + ".line";
+    // As a USB adapter that is pulled out.
+    each_second = [&] {
+        if (waited == std::chrono::seconds(1))
+            close(printer);
+    };
+    EXPECT_FALSE(pio_out(2, long_job));
+    EXPECT_TRUE(files.exists(mark));
+}
+
 } // namespace
 } // namespace services
