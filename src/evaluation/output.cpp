@@ -24,8 +24,6 @@ std::optional<int> printer_named(std::string_view name)
 
 bool can_be_opened(std::string_view name, platform::named_by whose)
 {
-    if (const auto port = printer_named(name))
-        return platform::port_exists(*port);
     return !platform::split_path(name).name.empty() && platform::can_replace_file(name, whose);
 }
 
@@ -43,6 +41,9 @@ std::optional<output> output::open(const core::contest& current, std::string nam
         services::ok_box("Error", core::shown_path(name) + " belongs to the contest!");
     else if (!printer_named(name) && platform::replaces_a_kept_file(name, whose))
         services::ok_box("Error", core::shown_path(name) + " must not be replaced!");
+    else if (const auto port = printer_named(name); port && !platform::port_exists(*port))
+        // A port is a device, which can always be opened: only the print fails.
+        services::printer_error_box(*port, {});
     else if (!can_be_opened(name, whose))
         services::ok_box("Error", cannot_be_opened);
     else

@@ -14,7 +14,8 @@ std::string output_name(std::string_view dir, std::string_view typed, std::strin
 /// Where a printout, an export or a report goes: a printer or a file. Every failure is said in a box.
 class output {
 public:
-    /// None for a data file or a program, and for what can't be opened; the box then has the text given.
+    /// None for a data file or a program, and for what can't be opened; the box then has the text given, or
+    /// for a printer that is not there says that it can't be printed on.
     /// Nothing is touched yet, so a dialog that is cancelled afterwards leaves an earlier file as it was.
     /// The summary sheet's entries are RESOLVA's own file, and a kept one: they are opened as the program's.
     static std::optional<output> open(const core::contest& current, std::string name,

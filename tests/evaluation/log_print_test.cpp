@@ -1,4 +1,5 @@
 #include "output_test.h"
+#include "support/scoped_variable.h"
 
 #include <filesystem>
 #include <functional>
@@ -144,8 +145,11 @@ TEST_F(log_print, the_sheet_is_printed_even_if_its_entries_cannot_be_kept)
 TEST_F(log_print, an_output_that_cannot_be_had_is_refused_before_the_dialog)
 {
     const auto contest_before = files.read("LOGS/TEST01.CNT") + files.read("LOGS/TEST.DES");
+    // A printer that is not there, or leads to a data file, can't be printed on, as one that fails.
+    const support::scoped_variable lpt1("TARVOLIN_LPT1", files.path("LOGS/TEST.DES"));
     for (const auto& [name, complaint] :
-         {std::pair{"lpt2", "File cannot be opened!"},
+         {std::pair{"lpt2", "Can't print on LPT2!"},
+          {"prn", "Can't print on LPT1!"},
           {"\\nowhere\\entry", "File cannot be opened!"},
           {"\b\b\b", "File cannot be opened!"},
           {"test01.cnt", "TEST01.CNT belongs to the contest!"},
