@@ -2,6 +2,10 @@
 #include "maps/maps_test.h"
 #include "maps/qso_maps.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace maps {
 namespace {
 
@@ -164,6 +168,20 @@ TEST_F(map_screens, p_prints_and_the_text_comes_back_as_it_was)
         EXPECT_FALSE(screen.is_graphic());
         EXPECT_EQ(screen.text(), before);
     }
+}
+
+TEST_F(map_screens, a_printer_file_that_another_program_holds_is_given_up_and_said_when_the_map_is_left)
+{
+    files.write("LPT1.PRN", "earlier");
+    const int held = ::open(files.path("LPT1.PRN").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    start([&] { show_square_graph(log, state, settings); });
+    type("p ");
+    EXPECT_THAT(screen.text(), HasSubstr("Can't print on LPT1!"));
+    EXPECT_THAT(screen.text(), Not(HasSubstr("stays")));
+    stop();
+    ::close(held);
+    EXPECT_EQ(files.read("LPT1.PRN"), "earlier");
 }
 
 TEST_F(map_screens, only_a_vga_takes_800_by_600_and_both_adapters_come_back_with_blinking_off)
