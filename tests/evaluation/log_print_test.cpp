@@ -173,5 +173,20 @@ TEST_F(log_print, a_failed_write_is_said_and_leaves_the_earlier_file)
     EXPECT_EQ(files.read("LOGS/ENTRY.ASC"), "earlier");
 }
 
+TEST_F(log_print, a_printout_that_cannot_be_taken_off_the_printers_file_again_is_said_to_stay_in_part)
+{
+    files.write("LPT1.PRN", "earlier");
+    start_resolva();
+    choose("Print log...");
+    pick(log);
+    pick(ascii_only);
+    // The file is opened with two calls, the printout added, and then nothing more reaches the disk.
+    disk.fail_from(call::any, 2);
+    type("\r");
+    acknowledge("Error", "Can't print on LPT1! Part of it stays in the file.");
+    EXPECT_THAT(printed(), StartsWith("earlier"));
+    EXPECT_GT(printed().size(), std::string("earlier").size());
+}
+
 } // namespace
 } // namespace evaluation
