@@ -113,7 +113,11 @@ std::optional<country_list> load_prefixes()
             open = true;
         }
     }
-    if (open || countries.size() == 0)
+    // Countries without a prefix would take every QSO for one of no known country, as no table would.
+    const auto names_a_prefix = [](const countryinfo& country) {
+        return !items_of(country.prefixes).empty();
+    };
+    if (open || std::ranges::none_of(countries, names_a_prefix))
         return std::nullopt;
     return countries;
 }

@@ -48,8 +48,8 @@ std::vector<std::string_view> items_of(std::string_view list);
 /// The name of the prefix table in the program directory.
 constexpr std::string_view prefix_table = "PREFIXES.QX";
 
-/// Reads the prefix table of the program directory; none if it can't be read, or is no prefix table: empty of
-/// countries, ending in a country without its END., or holding what no text does.
+/// Reads the prefix table of the program directory; none if it can't be read, or is no prefix table: naming
+/// no prefix of any country, ending in a country without its END., or holding what no text does.
 std::optional<country_list> load_prefixes();
 
 enum class plausibility { plausible = 0, unknown_prefix = 1, wrong_square = 2 };

@@ -63,8 +63,10 @@ TEST_F(prefixes, a_file_that_is_no_table_is_none)
 {
     const std::string table(support::few_prefixes);
     for (const auto& text :
-         {std::string(), std::string("; no country yet\r\n"), table.substr(0, table.rfind("END.")),
-          table + "NAME = Unfinished\r\n", table.substr(0, 40) + '\0' + table.substr(40)}) {
+         {std::string(), std::string("; no country yet\r\n"), std::string("; only a comment\r\nEND.\r\n"),
+          std::string("NAME = Nowhere\r\nPREFIXES =\r\nEND.\r\nNAME = Elsewhere\r\nEND.\r\n"),
+          table.substr(0, table.rfind("END.")), table + "NAME = Unfinished\r\n",
+          table.substr(0, 40) + '\0' + table.substr(40)}) {
         files.write("PREFIXES.QX", text);
         EXPECT_FALSE(load_prefixes()) << text;
     }

@@ -29,6 +29,7 @@ std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table,
          unreadable},
         {made(written("")), unreadable},
         {made(written("; Countries to come\r\n")), unreadable},
+        {made(written("; only a comment\r\nEND.\r\n")), unreadable},
         {made(written(sound_table.substr(0, sound_table.rfind("END.")))), unreadable},
         {made(written(other_file)), unreadable},
     };

@@ -18,8 +18,9 @@ struct unusable_table {
     const char* said;
 };
 
-/// Missing, a directory, empty, comments alone, cut before its last END., and another file taken for it, such
-/// as a log or a text; the last two are made from the table and the other file given.
+/// Missing, a directory, empty, comments alone, countries that name no prefix, cut before its last END., and
+/// another file taken for it, such as a log or a text; the last two are made from the table and the other
+/// file given.
 std::vector<unusable_table> unusable_prefix_tables(std::string_view sound_table, std::string_view other_file);
 
 } // namespace support
