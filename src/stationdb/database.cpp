@@ -37,6 +37,17 @@ bool holds_every_note(std::string_view table, std::string_view info_file)
     return true;
 }
 
+/// Every record begins with its deletion mark. Records of other bytes would all be taken for deleted ones,
+/// and a reorganisation would drop them and their notes.
+bool holds_only_records(std::string_view table)
+{
+    for (auto pos = station_header_size; pos + station_record_size <= table.size();
+         pos += station_record_size)
+        if (table[pos] != core::record_in_use && table[pos] != core::record_deleted)
+            return false;
+    return true;
+}
+
 bool write_flag(platform::file& table, std::uint32_t pos, char flag)
 {
     return table.write(pos, {&flag, 1}) && table.sync();
@@ -59,7 +70,7 @@ std::optional<database> database::open(bool german)
     if (!table)
         return refuse_unreadable(path, german);
     auto head = core::load_db_header(*table, core::station_fields);
-    if (!head)
+    if (!head || !holds_only_records(*table))
         return refuse(path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
     head->rec_count = (table->size() - station_header_size) / station_record_size;
 

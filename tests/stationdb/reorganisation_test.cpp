@@ -4,6 +4,7 @@
 #include "support/unusable_prefixes.h"
 
 #include <filesystem>
+#include <random>
 
 namespace stationdb {
 namespace {
@@ -38,10 +39,9 @@ TEST_F(reorganising, drops_deleted_and_repeated_calls_and_indexes_the_rest)
     store({{.del = '*', .call = "G4ABC", .info = "gone"},
            {.call = "G4ABC", .locator = "IO91WM IO92AA", .info = std::string(90, 'x')},
            {.call = "G4ABC", .info = "again"},
-           {.del = '?', .call = "G0ODD"},
            {.call = "DL1ABC", .locator = "JO31", .multi = "R01", .info = "Kurt"}});
     reorganise();
-    EXPECT_THAT(screen.row(8), HasSubstr("OK:2  Deleted:3  Multis:1  Locators:1"));
+    EXPECT_THAT(screen.row(8), HasSubstr("OK:2  Deleted:2  Multis:1  Locators:1"));
     EXPECT_TRUE(disk.is_synced());
     type("\r");
 
@@ -170,6 +170,47 @@ TEST_F(reorganising, a_database_that_cannot_be_used_is_named_and_left_alone)
     std::filesystem::resize_file(files.path("STATIONS.NFO"), 200'000'000);
     reorganise();
     EXPECT_THAT(screen.row(8), HasSubstr("\\STATIONS.NFO cannot be read!"));
+}
+
+TEST_F(reorganising, records_that_are_no_station_records_are_named_and_left_alone)
+{
+    using core::station_header_size;
+    using core::station_record_size;
+    const struct {
+        const char* kind;
+        void (*spoil)(std::string& table);
+    } cases[] = {
+        {"random bytes behind the header",
+         [](std::string& table) {
+             std::mt19937 random(7);
+             for (auto pos = station_header_size; pos < table.size(); ++pos)
+                 table[pos] = static_cast<char>(random());
+             // A record whose first byte happened to be a mark would be taken for one; the others show it all
+             // the same.
+             for (auto pos = station_header_size; pos < table.size(); pos += station_record_size)
+                 if (table[pos] == ' ' || table[pos] == '*')
+                     table[pos] = 'A';
+         }},
+        {"ten records zeroed",
+         [](std::string& table) {
+             table.replace(station_header_size + 5 * station_record_size, 10 * station_record_size,
+                           10 * station_record_size, '\0');
+         }},
+        {"the last record of another mark",
+         [](std::string& table) { table[table.size() - station_record_size] = '?'; }},
+    };
+    for (const bool german : {false, true}) {
+        setup.german = german;
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.kind);
+            store_indexed(german_stations(40));
+            auto table = files.read("STATIONS.DBF");
+            test.spoil(table);
+            files.write("STATIONS.DBF", table);
+            expect_refusal(german ? "STATIONS.DBF ist keine Stationsdatenbank!"
+                                  : "STATIONS.DBF is no station database!");
+        }
+    }
 }
 
 TEST_F(reorganising, notes_that_are_no_notes_file_or_cut_short_are_named_and_left_alone)
