@@ -126,7 +126,7 @@ void change_error_box(std::string_view filename, core::change_result result)
 
 void missing_file_box(std::string_view filename)
 {
-    if (platform::path_exists(filename))
+    if (platform::state_of_file(filename) != platform::file_state::missing)
         read_error_box(filename);
     else
         ok_box("Error", core::format("%s not found!", core::shown_path(filename).c_str()));

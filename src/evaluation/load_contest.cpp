@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/text.h"
+#include "dialogs/loading.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "services/boxes.h"
@@ -42,8 +43,8 @@ void do_load_contest(workspace& work)
     if (core::upper(platform::split_path(*name).extension) != ".DES" &&
         !yes_no_box("Check", "Extension is not .DES - load anyway?"))
         return;
-    if (!platform::file_exists(*name)) {
-        ok_box("Error", core::format("%s not found!", core::shown_path(*name).c_str()));
+    if (platform::state_of_file(*name) != platform::file_state::readable) {
+        dialogs::missing_file_box(*name);
         return;
     }
     work.current.kill_definitions();

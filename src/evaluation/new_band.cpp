@@ -151,7 +151,7 @@ void new_band(workspace& work)
         return;
 
     // A file that is there but can't be read is somebody's log all the same.
-    if (platform::path_exists(*path)) {
+    if (platform::state_of_file(*path) != platform::file_state::missing) {
         ok_box("Error", core::format("%s already existing!", core::shown_path(*path).c_str()));
     } else if (!create_new_contest(*path, *given)) {
         write_error_box(*path);

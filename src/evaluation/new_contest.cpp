@@ -142,7 +142,7 @@ std::optional<core::contest> write_definition(const contest_answers& given)
         return std::nullopt;
     }
     // One that is there but can't be read is somebody's contest all the same.
-    if (platform::path_exists(created.defname)) {
+    if (platform::state_of_file(created.defname) != platform::file_state::missing) {
         ok_box("Error", format("%s already existing!", name.c_str()));
         return std::nullopt;
     }

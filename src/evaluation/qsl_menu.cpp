@@ -4,7 +4,7 @@
 #include "dialogs/loading.h"
 #include "evaluation/label_form.h"
 #include "evaluation/label_runs.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 #include "services/boxes.h"
 #include "services/menu.h"
 
@@ -32,7 +32,7 @@ pparams kept_or_default()
     if (const auto kept = printouts::get_print_params(params_path()))
         return *kept;
     // Only a missing file gets the defaults; one that is there but can't be read is the operator's to mend.
-    if (platform::path_exists(params_path()))
+    if (platform::state_of_file(params_path()) != platform::file_state::missing)
         dialogs::missing_file_box(params_path());
     else
         keep(printouts::set_def_params());

@@ -78,13 +78,13 @@ bool edit_sheet(summary_data& data, bool filled_in_before)
 std::optional<summary_data> print_intro(const core::contest& current, std::string_view cntname)
 {
     const auto path = printouts::summary_data_path(cntname);
-    const auto kept = platform::read_file(path);
+    const auto kept = platform::read_file_and_state(path);
     // Entries that are there but can't be read are the operator's: the sheet is printed, and they stay.
-    const bool is_unreadable = !kept && platform::name_exists(path);
+    const bool is_unreadable = kept.state == platform::file_state::unreadable;
     if (is_unreadable)
         read_error_box(path);
-    auto data = printouts::parse_summary_data(kept.value_or(""));
-    if (!edit_sheet(data, kept.has_value()))
+    auto data = printouts::parse_summary_data(kept.bytes);
+    if (!edit_sheet(data, kept.state == platform::file_state::readable))
         return std::nullopt;
 
     if (is_unreadable)

@@ -48,7 +48,8 @@ loaded_base load_prediction_base()
     const auto path = prediction_base_path();
     const auto opened = platform::file::open_for_reading(path);
     if (!opened)
-        return {platform::name_exists(path) ? base_result::unreadable : base_result::missing};
+        return {platform::state_of_file(path) == platform::file_state::missing ? base_result::missing
+                                                                               : base_result::unreadable};
     // Every value of every field is a possible one, so only the size can tell a damaged base.
     if (opened->size() != file_size)
         return {base_result::damaged};

@@ -88,6 +88,14 @@ bool may_replace(std::string_view path, const fs::path& target, named_by whose)
     return is_writable(target.parent_path() / ".") && !replaces_kept(path, target, whose);
 }
 
+/// Whether anything is by that name, a link that leads nowhere too. A name behind a directory that may not be
+/// searched can't be told missing, and counts as taken.
+bool is_taken(std::string_view path)
+{
+    std::error_code error;
+    return fs::symlink_status(host_path(path), error).type() != fs::file_type::not_found;
+}
+
 } // namespace
 
 bool file_exists(std::string_view path)
@@ -121,10 +129,25 @@ bool same_file(std::string_view one, std::string_view other)
     return fs::equivalent(host_path(one), host_path(other), error);
 }
 
+file_state state_of_file(std::string_view path)
+{
+    if (const auto opened = file::open_for_reading(path); opened && opened->size() <= largest_file)
+        return file_state::readable;
+    return is_taken(path) ? file_state::unreadable : file_state::missing;
+}
+
+file_contents read_file_and_state(std::string_view path)
+{
+    if (const auto opened = file::open_for_reading(path); opened && opened->size() <= largest_file)
+        if (auto bytes = opened->read(0, largest_file))
+            return {file_state::readable, std::move(*bytes)};
+    return {is_taken(path) ? file_state::unreadable : file_state::missing, {}};
+}
+
 std::optional<std::string> read_file(std::string_view path)
 {
-    const auto opened = file::open_for_reading(path);
-    return opened && opened->size() <= largest_file ? opened->read(0, largest_file) : std::nullopt;
+    auto found = read_file_and_state(path);
+    return found.state == file_state::readable ? std::optional(std::move(found.bytes)) : std::nullopt;
 }
 
 bool replaces_a_kept_file(std::string_view path, named_by whose)

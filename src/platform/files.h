@@ -28,7 +28,33 @@ bool is_kept(std::string_view path);
 /// Whether both exist and are one file, however they are spelled or linked.
 bool same_file(std::string_view one, std::string_view other);
 
-/// None if the file is missing, unreadable, or far larger than anything the suite could have written.
+/// What a reader finds by a file's name. Only a missing file may be made anew: one that is there but can't be
+/// read is somebody's all the same.
+enum class file_state {
+    /// Nothing at all by that name.
+    missing,
+    /// Something that gives no file's bytes: a directory, a named pipe or a device, a link that leads
+    /// nowhere,
+    /// a file that may not be read or is far larger than anything the suite could have written, or a name
+    /// that can't be looked up.
+    unreadable,
+    readable,
+};
+
+/// What read_file_and_state() would find there, for a reader of its own whose read failed or that only asks
+/// whether the name is taken.
+file_state state_of_file(std::string_view path);
+
+struct file_contents {
+    file_state state = file_state::missing;
+    /// Empty unless readable.
+    std::string bytes;
+};
+
+/// The whole file, or what keeps it from being read.
+file_contents read_file_and_state(std::string_view path);
+
+/// read_file_and_state() for callers to whom missing and unreadable are alike.
 std::optional<std::string> read_file(std::string_view path);
 
 constexpr std::string_view temporary_file_name = "$$$$$$$$.QX";

@@ -3,7 +3,6 @@
 #include "core/file_swap.h"
 #include "core/paths.h"
 #include "core/text.h"
-#include "platform/paths.h"
 #include "services/boxes.h"
 
 namespace stationdb {
@@ -18,9 +17,9 @@ std::nullopt_t refuse(std::string_view path, const char* reason)
     return std::nullopt;
 }
 
-std::nullopt_t refuse_unreadable(std::string_view path, bool german)
+std::nullopt_t refuse_unreadable(std::string_view path, platform::file_state state, bool german)
 {
-    if (!platform::path_exists(path))
+    if (state == platform::file_state::missing)
         return refuse(path, german ? "nicht gefunden!" : "not found!");
     return refuse(path, german ? "ist nicht lesbar!" : "cannot be read!");
 }
@@ -66,23 +65,25 @@ std::optional<database> database::open(bool german)
         return std::nullopt;
     }
 
-    auto table = platform::read_file(path);
-    if (!table)
-        return refuse_unreadable(path, german);
-    auto head = core::load_db_header(*table, core::station_fields);
-    if (!head || !holds_only_records(*table))
+    auto table = platform::read_file_and_state(path);
+    if (table.state != platform::file_state::readable)
+        return refuse_unreadable(path, table.state, german);
+    auto head = core::load_db_header(table.bytes, core::station_fields);
+    if (!head || !holds_only_records(table.bytes))
         return refuse(path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
-    head->rec_count = (table->size() - station_header_size) / station_record_size;
+    head->rec_count = (table.bytes.size() - station_header_size) / station_record_size;
 
     // The texts may be missing. If they are merely out of reach, a reorganisation would lose them.
     const auto info_path = core::program_file(core::station_info_name);
-    auto info_file = platform::read_file(info_path);
-    if (!info_file && platform::path_exists(info_path))
-        return refuse_unreadable(info_path, german);
+    auto info_file = platform::read_file_and_state(info_path);
+    if (info_file.state == platform::file_state::unreadable)
+        return refuse_unreadable(info_path, info_file.state, german);
     // Notes read from another file would be shown, and kept by the next reorganisation.
-    if (info_file && (!info_file->starts_with(core::info_file_head) || !holds_every_note(*table, *info_file)))
+    const auto& notes = info_file.bytes;
+    if (info_file.state == platform::file_state::readable &&
+        (!notes.starts_with(core::info_file_head) || !holds_every_note(table.bytes, notes)))
         return refuse(info_path, german ? "ist keine Stationsdatenbank!" : "is no station database!");
-    return database(std::move(*claim), *head, std::move(*table), std::move(info_file).value_or(""));
+    return database(std::move(*claim), *head, std::move(table.bytes), std::move(info_file.bytes));
 }
 
 database::database(platform::file_claim claim, core::db_header head, std::string table, std::string info_file)

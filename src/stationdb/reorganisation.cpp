@@ -4,7 +4,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "dialogs/loading.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
 #include "stationdb/database.h"
@@ -143,7 +143,7 @@ bool has_countries(const core::country_list& countries, bool german)
         return true;
     const auto path = core::program_file(core::prefix_table);
     const char* reason = german ? "nicht gefunden!" : "not found!";
-    if (platform::path_exists(path))
+    if (platform::state_of_file(path) != platform::file_state::missing)
         reason = german ? "ist nicht lesbar!" : "cannot be read!";
     ok_box("Error", core::shown_path(path, 36) + ' ' + core::cp437(reason));
     return false;

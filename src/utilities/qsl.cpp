@@ -50,7 +50,7 @@ bool print_job(const std::function<void(label_printer&)>& job)
 {
     const auto stored = printouts::get_print_params(print_params_file);
     // Only missing ones are asked for: those that are there but can't be read would be replaced.
-    if (!stored && platform::name_exists(print_params_file)) {
+    if (!stored && platform::state_of_file(print_params_file) != platform::file_state::missing) {
         print(" Datei %s kann nicht gelesen werden!\n\n", printable(print_params_file).c_str());
         return false;
     }

@@ -72,15 +72,16 @@ std::string stations0_bytes(std::vector<station> stations, std::uint8_t month, s
 
 bool convert_stations(std::string_view path, std::uint8_t month, std::uint8_t year)
 {
-    const auto contents = platform::read_file(path);
-    if (!contents)
-        return announce(platform::path_exists(path) ? unreadable : not_found);
-    if (core::byte_reader file(*contents); check_stations_header(file))
+    const auto found = platform::read_file_and_state(path);
+    if (found.state != platform::file_state::readable)
+        return announce(found.state == platform::file_state::missing ? not_found : unreadable);
+    const auto& contents = found.bytes;
+    if (core::byte_reader file(contents); check_stations_header(file))
         return announce(already_converted);
-    if (!is_sys_list(*contents))
+    if (!is_sys_list(contents))
         return announce(unknown_format);
 
-    auto stations = read_sys_list(*contents);
+    auto stations = read_sys_list(contents);
     return stations ? save(path, stations0_bytes(std::move(*stations), month, year)) : announce(damaged);
 }
 
@@ -117,10 +118,11 @@ bool convert_cnt_file(std::string_view path)
 bool make_des_file(const std::string& path)
 {
     const auto des_path = core::with_extension(path, ".DES");
-    if (platform::file_exists(des_path))
+    const auto found = platform::state_of_file(des_path);
+    if (found == platform::file_state::readable)
         return true;
     // One that is there but can't be read is the operator's contest all the same.
-    if (platform::name_exists(des_path)) {
+    if (found == platform::file_state::unreadable) {
         print("Datei %s kann nicht gelesen werden!\n", printable(des_path).c_str());
         return false;
     }

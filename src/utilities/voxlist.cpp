@@ -147,7 +147,7 @@ int voxlist(const platform::arguments& words)
 {
     print("Voxlist v1.00\n");
     // Only a missing table is begun anew: one that is there but can't be read would be lost.
-    if (!platform::path_exists(table_name)) {
+    if (platform::state_of_file(table_name) == platform::file_state::missing) {
         if (!write_dbf_file(table_name))
             return failure;
         print("\nFile %s written!\n", table_name);

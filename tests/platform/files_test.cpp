@@ -152,6 +152,30 @@ TEST_F(host_files, a_pipe_is_no_file_to_read_and_does_not_block)
     EXPECT_FALSE(read_file("PIPE.DES"));
 }
 
+TEST_F(host_files, only_nothing_at_all_is_missing_and_only_a_regular_file_is_read)
+{
+    files.write("LOGS/TEST.CNT", "log");
+    fs::create_symlink("TEST.CNT", files.path("LOGS/LINK.CNT"));
+    files.write("LOGS/LOCKED.CNT", "log");
+    disk.forbid_reading(files.path("LOGS/LOCKED.CNT"));
+    fs::create_directory(files.path("LOGS/FOLDER.CNT"));
+    fs::create_symlink("GONE.CNT", files.path("LOGS/DANGLING.CNT"));
+    ASSERT_EQ(::mkfifo(files.path("LOGS/PIPE.CNT").c_str(), 0600), 0);
+    const std::pair<const char*, file_state> cases[] = {
+        {"\\logs\\test.cnt", file_state::readable},    {"LOGS/LINK.CNT", file_state::readable},
+        {"LOGS/LOCKED.CNT", file_state::unreadable},   {"LOGS/FOLDER.CNT", file_state::unreadable},
+        {"LOGS/DANGLING.CNT", file_state::unreadable}, {"LOGS/PIPE.CNT", file_state::unreadable},
+        {"LOGS/NONE.CNT", file_state::missing},        {"LOGS/TEST.CNT/NONE.CNT", file_state::missing},
+        {"NONE/TEST.CNT", file_state::missing},        {"Q:\\TEST.CNT", file_state::missing},
+    };
+    for (const auto& [path, state] : cases) {
+        EXPECT_EQ(state_of_file(path), state) << path;
+        const auto found = read_file_and_state(path);
+        EXPECT_EQ(found.state, state) << path;
+        EXPECT_EQ(found.bytes, state == file_state::readable ? "log" : "") << path;
+    }
+}
+
 TEST_F(host_files, only_a_regular_file_is_replaced_or_appended_to_and_nothing_waits_for_a_reader)
 {
     ASSERT_EQ(mkfifo("PIPE.FST", 0600), 0);

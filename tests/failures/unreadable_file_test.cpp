@@ -1,0 +1,170 @@
+// A file that is there but can't be read gets one answer at each place that tells it from a missing one,
+// whatever form it has: a file that may not be read, a directory, or a link that leads nowhere. None of them
+// is taken for a missing file, and none is made anew.
+
+#include "evaluation/resolva.h"
+#include "logger/tarvolin.h"
+#include "support/failure_station.h"
+#include "support/menu_keys.h"
+#include "support/pc_test.h"
+#include "support/sample_log.h"
+#include "support/sample_stations.h"
+#include "utilities/programs.h"
+
+#include <variant>
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::fake_pc;
+using support::keys;
+using support::menus;
+
+struct reading_place {
+    const char* name;
+    int (*program)(const platform::arguments&);
+    platform::arguments words;
+    /// What stands in the file's place is made before the last of these; without any, before the start.
+    keys typed;
+    const char* path;
+    /// A regular expression for the answer to a file that can't be read.
+    const char* answer;
+    void (*arrange)(fake_pc&) = [](fake_pc&) {};
+};
+
+void PrintTo(const reading_place& tried, std::ostream* out)
+{
+    *out << tried.name;
+}
+
+void with_stations(fake_pc& pc)
+{
+    write_stations(pc.files, support::german_stations(3));
+}
+
+void with_old_log(fake_pc& pc)
+{
+    pc.files.write("X.CNT", support::file_of(support::sample_log({{"G4XY", "IO91WM"}})));
+}
+
+enum main_menu { load = 0, create = 1, new_band = 2, statistics = 4, print_log = 5, qsl_labels = 6 };
+
+constexpr auto tarvolin = logger::run;
+constexpr auto resolva = evaluation::run;
+
+// clang-format off
+const reading_place places[] = {
+    {"the_voxlist_table", utilities::voxlist, {"-A", "LOGS/TEST01.CNT", "970501", "2m"}, {}, "VOXLIST.DBF",
+     "Could not read file VOXLIST\\.DBF!"},
+    {"the_old_station_list", utilities::renovix, {}, {}, "STATIONS.QX", "STATIONS\\.QX\\.\\.\\.Nicht lesbar!"},
+    {"the_description_of_an_old_log", utilities::renovix, {}, {}, "X.DES",
+     "Datei X\\.DES kann nicht gelesen werden!", with_old_log},
+    {"the_label_measures_in_qsl", utilities::qsl, {"-TEST"}, {}, "PRINTER.QX",
+     "Datei PRINTER\\.QX kann nicht gelesen werden!"},
+    {"the_label_measures_in_resolva", resolva, {}, menus({qsl_labels}), "PRINTER.QX",
+     "\\\\PRINTER\\.QX cannot be read!"},
+    {"the_summary_sheet_entries", resolva, {}, menus({print_log, 0, 0}, {"\r"}), "LOGS/TEST01.DAT",
+     "\\\\LOGS\\\\TEST01\\.DAT cannot be read!"},
+    {"a_contest_to_load", resolva, {}, menus({load}, {"\\logs\\other", "\r"}), "LOGS/OTHER.DES",
+     "\\\\LOGS\\\\OTHER\\.DES cannot be read!"},
+    {"a_new_contest", resolva, {}, menus({create}, {"\r\r\r\r\r\\logs\\new\r", "\r"}), "LOGS/NEW.DES",
+     "NEW already existing!"},
+    {"a_new_band", resolva, {}, menus({new_band}, {"\r3\r\r\r\r\r", "\r"}), "LOGS/TEST03.CNT",
+     "\\\\LOGS\\\\TEST03\\.CNT already existing!"},
+    {"the_prefix_table_at_the_logger_start", tarvolin, {}, {}, "PREFIXES.QX", "\\\\PREFIXES\\.QX cannot be read!"},
+    {"the_prefix_table_of_a_reorganisation", resolva, {"REORG"}, {}, "PREFIXES.QX",
+     "\\\\PREFIXES\\.QX cannot be read!", with_stations},
+    {"the_prediction_base", resolva, {}, menus({statistics, 8}), "STNDATA.QX", "\\\\STNDATA\\.QX cannot be read!"},
+    {"the_station_table", resolva, {"REORG"}, {}, "STATIONS.DBF", "\\\\STATIONS\\.DBF cannot be read!",
+     with_stations},
+    {"the_station_notes", resolva, {"REORG"}, {}, "STATIONS.NFO", "\\\\STATIONS\\.NFO cannot be read!",
+     with_stations},
+};
+// clang-format on
+
+class a_file_that_cannot_be_read : public support::pc_test,
+                                   public testing::WithParamInterface<reading_place> {
+protected:
+    a_file_that_cannot_be_read()
+    {
+        support::lay_out_failure_station(files);
+        files.write("LOGS/TEST01.CNT",
+                    support::file_of(support::sample_log({{"G4XY", "IO91WM"}, {"DL1ABC", "JO62QM"}})));
+        at_first = files.snapshot();
+    }
+
+    /// What the program says with this in the file's place: a box, or what it printed and its exit code.
+    std::string answer_with(const std::function<void(const fs::path&)>& put_in_place)
+    {
+        stop();
+        disk.mend();
+        int exit_code = 0;
+        const auto launch = [&] { start([&] { exit_code = tried.program(tried.words); }); };
+        const fs::path path = files.path(tried.path);
+        fs::remove_all(path);
+        files.reset_to(at_first);
+        tried.arrange(*this);
+        const auto printed_before = output().size();
+        const auto put = [&] {
+            fs::remove_all(path);
+            put_in_place(path);
+        };
+        if (tried.typed.empty()) {
+            put();
+            launch();
+        } else {
+            launch();
+            std::for_each(tried.typed.begin(), tried.typed.end() - 1,
+                          [&](const auto& each) { strike(each); });
+            put();
+            strike(tried.typed.back());
+        }
+        const auto said = running() ? screen.row(6) + screen.row(8) : output().substr(printed_before);
+        stop();
+        return said + " exit " + std::to_string(exit_code);
+    }
+
+    /// The same answer as `said`, and the form left as it was put there.
+    void expect_answer(const char* form, const std::string& said, void (*put_in_place)(const fs::path&),
+                       bool (*is_left)(const fs::path&))
+    {
+        EXPECT_EQ(answer_with(put_in_place), said) << form;
+        EXPECT_TRUE(is_left(files.path(tried.path))) << form;
+    }
+
+    void strike(const keys::value_type& stroke)
+    {
+        if (const auto* text = std::get_if<std::string>(&stroke))
+            type(*text);
+        else
+            press(std::get<platform::key>(stroke));
+    }
+
+    const reading_place& tried = GetParam();
+    support::file_set at_first;
+};
+
+constexpr std::string_view kept_bytes = "Kept as it is\r\n";
+
+TEST_P(a_file_that_cannot_be_read, gets_one_answer_in_every_form_and_is_left_as_it_is)
+{
+    const auto said = answer_with([&](const fs::path& place) {
+        files.write(tried.path, kept_bytes);
+        disk.forbid_reading(place);
+    });
+    EXPECT_THAT(said, testing::ContainsRegex(tried.answer));
+    EXPECT_EQ(files.read(tried.path), kept_bytes);
+    expect_answer(
+        "a directory", said, [](const fs::path& place) { fs::create_directory(place); },
+        [](const fs::path& place) { return fs::is_directory(place); });
+    expect_answer(
+        "a link that leads nowhere", said, [](const fs::path& place) { fs::create_symlink("GONE", place); },
+        [](const fs::path& place) { return fs::is_symlink(place) && !fs::exists(place); });
+    EXPECT_THAT(answer_with([](const fs::path&) {}), testing::Not(testing::ContainsRegex(tried.answer)))
+        << "missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(, a_file_that_cannot_be_read, testing::ValuesIn(places),
+                         testing::PrintToStringParamName());
+
+} // namespace
