@@ -49,6 +49,8 @@ public:
     {
         const auto covered = dsave({0, 1, lastrow, lastline});
         hide_cursor();
+        show();
+        report_unreadable_indexes();
         for (;;) {
             show();
             switch (const key pressed = platform::read_key()) {
@@ -74,6 +76,17 @@ private:
         // Once is enough, or every step through the list would need an Enter.
         if (entry && !shown_ && !staleness_reported_)
             report_stale_index();
+    }
+
+    /// Its list would look empty, as though the database held no station.
+    void report_unreadable_indexes() const
+    {
+        for (const auto* index : {&indexes_.calls, &indexes_.multis, &indexes_.locators})
+            if (index->is_unreadable())
+                ok_box("Error",
+                       core::shown_path(core::program_file(index->kind().file_name), 30) + ' ' +
+                           core::cp437(setup_.german ? "ist nicht lesbar! Reorganisieren legt ihn neu an."
+                                                     : "cannot be read! Reorganize to make it anew."));
     }
 
     void report_stale_index()

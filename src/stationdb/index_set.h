@@ -20,7 +20,7 @@ struct index_set {
     station_index locators;
 };
 
-/// The index as its file has it; empty if that is missing.
+/// The index as its file has it; empty if that is missing or can't be read.
 station_index load_call_index();
 station_index load_multi_index();
 station_index load_locator_index();

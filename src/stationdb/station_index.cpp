@@ -19,9 +19,11 @@ std::uint32_t pos_of(std::string_view entry)
 
 station_index::station_index(const index_kind& kind) : kind_(kind)
 {
-    const auto contents = platform::read_file(path());
-    if (contents && contents->size() >= index_file_head.size())
-        assign(std::string_view(*contents).substr(index_file_head.size(), most_stations * kind.entry_size()));
+    const auto found = platform::read_file_and_state(path());
+    unreadable_ = found.state == platform::file_state::unreadable;
+    if (found.bytes.size() >= index_file_head.size())
+        assign(
+            std::string_view(found.bytes).substr(index_file_head.size(), most_stations * kind.entry_size()));
 }
 
 station_index::station_index(const index_kind& kind, std::size_t room)
@@ -79,6 +81,9 @@ void station_index::sort()
 
 core::failed_file station_index::update(const std::optional<index_entry>& new_entry, std::uint32_t pos)
 {
+    // Written from what could be read of it, it would lose all its entries; the reorganisation makes it anew.
+    if (unreadable_)
+        return {};
     const auto old = entries();
     auto waiting = new_entry ? bytes_of(*new_entry) : std::string();
     std::string updated;

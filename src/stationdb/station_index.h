@@ -35,7 +35,7 @@ std::uint32_t pos_of(std::string_view entry);
 /// An index in handle memory.
 class station_index {
 public:
-    /// The index as its file has it; empty if that is missing.
+    /// The index as its file has it; empty if that is missing or can't be read.
     explicit station_index(const index_kind& kind);
     /// An empty index with room for so many entries.
     station_index(const index_kind& kind, std::size_t room);
@@ -46,6 +46,8 @@ public:
     const index_kind& kind() const { return kind_; }
     std::size_t size() const { return cnt_; }
     bool empty() const { return cnt_ == 0; }
+    /// Whether its file was there but could not be read.
+    bool is_unreadable() const { return unreadable_; }
     index_entry operator[](std::size_t number) const;
 
     /// The number of the first entry with this key, in whatever order the entries stand.
@@ -56,7 +58,7 @@ public:
     void sort();
 
     /// Removes the entry of the record at `pos` (0 for none), sorts in the new one if there is one,
-    /// and replaces the file.
+    /// and replaces the file. An index whose file could not be read is left as it is.
     [[nodiscard]] core::failed_file update(const std::optional<index_entry>& new_entry, std::uint32_t pos);
 
     core::replacement as_file(std::string temporary) const;
@@ -74,6 +76,7 @@ private:
     std::size_t cnt_ = 0;
     /// Known to be sorted by key, so that a binary search finds what a search from the first entry would.
     bool in_key_order_ = true;
+    bool unreadable_ = false;
 };
 
 } // namespace stationdb

@@ -79,6 +79,10 @@ const reading_place places[] = {
      with_stations},
     {"the_station_notes", resolva, {"REORG"}, {}, "STATIONS.NFO", "\\\\STATIONS\\.NFO cannot be read!",
      with_stations},
+    {"the_index_of_calls", resolva, {"ROSTRIX"}, {}, "STATIONS.DEX",
+     "\\\\STATIONS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
+    {"the_index_of_locators", resolva, {"ROSTRIX"}, {}, "LOCATORS.DEX",
+     "\\\\LOCATORS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
 };
 // clang-format on
 

@@ -264,6 +264,37 @@ TEST_F(browsing, a_deletion_marks_the_record_and_leaves_all_indexes)
     }
 }
 
+class an_unreadable_index : public browsing {
+protected:
+    void delete_beside_it(bool german, const char* said)
+    {
+        setup.german = german;
+        stop();
+        disk.mend();
+        store_indexed(german_stations(3));
+        const auto calls = files.read("STATIONS.DEX");
+        const auto multis = files.read("MULTIS.DEX");
+        disk.forbid_reading(files.path("STATIONS.DEX"));
+
+        browse();
+        EXPECT_THAT(screen.row(8), HasSubstr(said));
+        type("\r");
+        EXPECT_EQ(listed(1), "");
+        press(key::f2);
+        delete_selected();
+        EXPECT_EQ(stored_calls(), "*DL0AAA DL0AAB DL0AAC");
+        EXPECT_THAT(screen.text(), Not(HasSubstr("STATIONS.DEX")));
+        EXPECT_EQ(files.read("STATIONS.DEX"), calls);
+        EXPECT_EQ(files.read("MULTIS.DEX").size(), multis.size() - 15);
+    }
+};
+
+TEST_F(an_unreadable_index, is_said_and_left_to_the_reorganisation)
+{
+    delete_beside_it(false, "\\STATIONS.DEX cannot be read! Reorganize to make it anew.");
+    delete_beside_it(true, "\\STATIONS.DEX ist nicht lesbar! Reorganisieren legt ihn neu an.");
+}
+
 TEST_F(browsing, a_failed_deletion_is_said_and_can_be_repeated)
 {
     const auto check = [&] {
