@@ -9,7 +9,7 @@ namespace dialogs {
 
 using namespace services;
 
-std::optional<std::size_t> select_band(const core::contest& current, bool lost_too)
+std::optional<std::size_t> select_band(const core::contest& current)
 {
     std::vector<std::string> names;
     for (const auto& def : current.bands)
@@ -17,11 +17,7 @@ std::optional<std::size_t> select_band(const core::contest& current, bool lost_t
 
     const int bottom = std::min(static_cast<int>(names.size()) + 5, lastline - 1);
     bar_menu menu({60, 4, 75, bottom}, std::move(names), {.title = " bands: ", .indent = 1});
-    for (;;) {
-        const auto choice = menu.choose();
-        if (!choice || lost_too || current.bands[*choice].found)
-            return choice;
-    }
+    return menu.choose();
 }
 
 } // namespace dialogs

@@ -6,8 +6,8 @@
 
 namespace dialogs {
 
-/// Lets the operator choose one of the bands that were found, or with `lost_too` any band, so that the
-/// caller can say why one was not. Its index, or none for Esc.
-std::optional<std::size_t> select_band(const core::contest& current, bool lost_too = false);
+/// Lets the operator choose a band, those that were not found too, shown in brackets, so that the caller can
+/// say why one of them can't be worked on. Its index, or none for Esc.
+std::optional<std::size_t> select_band(const core::contest& current);
 
 } // namespace dialogs

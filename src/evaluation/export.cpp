@@ -66,7 +66,7 @@ void export_band(const core::contest& current, const core::definition& band, con
 
 } // namespace
 
-void do_import_export(const workspace& work)
+void do_import_export(workspace& work)
 {
     bar_menu menu({36, 7, 75, 10}, {"Export contest (SDF)", "Export contest (CSV)"});
     const auto choice = menu.choose();

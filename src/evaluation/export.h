@@ -5,6 +5,6 @@
 namespace evaluation {
 
 /// Writes the QSOs of one band into an SDF or CSV file.
-void do_import_export(const workspace& work);
+void do_import_export(workspace& work);
 
 } // namespace evaluation

@@ -57,7 +57,7 @@ void print(papers wanted, const workspace& work, const core::definition& band, c
 
 } // namespace
 
-void do_logprint(const workspace& work)
+void do_logprint(workspace& work)
 {
     const auto* act_def = choose_band(work);
     if (act_def == nullptr)

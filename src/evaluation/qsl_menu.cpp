@@ -41,7 +41,7 @@ pparams kept_or_default()
 
 } // namespace
 
-void do_qsl_print(const workspace& work)
+void do_qsl_print(workspace& work)
 {
     auto pp1 = kept_or_default();
     const auto edit_params = [&] {

@@ -5,6 +5,6 @@
 namespace evaluation {
 
 /// The menu for QSL labels. Their geometry is kept in PRINTER.QX of the program directory.
-void do_qsl_print(const workspace& work);
+void do_qsl_print(workspace& work);
 
 } // namespace evaluation

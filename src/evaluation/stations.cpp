@@ -14,7 +14,7 @@ stationdb::settings station_settings(const workspace& work)
     return {.def_call = work.config.def_call, .def_loc = work.config.def_loc};
 }
 
-void add_contest(const workspace& work)
+void add_contest(workspace& work)
 {
     if (choose_band(work) == nullptr)
         return;
@@ -24,7 +24,7 @@ void add_contest(const workspace& work)
 
 } // namespace
 
-void do_stations(const workspace& work)
+void do_stations(workspace& work)
 {
     const auto setup = station_settings(work);
     const std::vector<services::menu_entry> entries{

@@ -1,5 +1,6 @@
 #include "evaluation/workspace.h"
 
+#include "core/contest_file.h"
 #include "core/paths.h"
 #include "dialogs/band_choice.h"
 #include "dialogs/loading.h"
@@ -35,12 +36,22 @@ core::contest open_contest(std::string_view defname)
     return contest;
 }
 
-const core::definition* choose_band(const workspace& work)
+const core::definition* choose_band(workspace& work)
 {
-    const auto& bands = work.current.bands;
+    auto& bands = work.current.bands;
     if (work.current.valid() > 1) {
         const auto choice = dialogs::select_band(work.current);
-        return choice ? &bands[*choice] : nullptr;
+        if (!choice)
+            return nullptr;
+        // One whose file could not be opened when the contest was loaded is judged again, as the job's load
+        // would judge it, so that the box says why; if its file can be read by now, it is found from now on.
+        auto& def = bands[*choice];
+        if (!def.found) {
+            const auto result = core::read_contest_info(def.fname).result;
+            dialogs::contest_file_box(def.fname, result);
+            def.found = result == core::read_result::ok;
+        }
+        return def.found ? &def : nullptr;
     }
     const auto only = std::ranges::find_if(bands, &core::definition::found);
     return only != bands.end() ? &*only : nullptr;

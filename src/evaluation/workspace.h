@@ -38,8 +38,10 @@ struct workspace {
 /// The contest of the .DES file with its bands marked as found or not; no contest if that can't be read.
 core::contest open_contest(std::string_view defname);
 
-/// The active band, `act_def`: the only one found, or the operator's choice of several. Null for none.
-const core::definition* choose_band(const workspace& work);
+/// The active band, `act_def`: the only one found, or the operator's choice of several. Null for none, and
+/// for a chosen one that was not found and whose file still can't be read, which a box says as its load
+/// would; one whose file can be read by now is marked found.
+const core::definition* choose_band(workspace& work);
 
 /// Loads the chosen band from its contest file, for as long as the result is kept. None, and said, if that
 /// file can't be opened or is no contest file: nothing is then to be shown or written of the band.

@@ -146,7 +146,7 @@ private:
     void choose_band()
     {
         if (may_change_band(work_))
-            change_band(work_, dialogs::select_band(work_.contest, true));
+            change_band(work_, dialogs::select_band(work_.contest));
     }
 
     void step_band(bool upwards)

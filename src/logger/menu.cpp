@@ -93,7 +93,7 @@ private:
     {
         if (!may_change_band(work_))
             return;
-        band_ = dialogs::select_band(work_.contest, true);
+        band_ = dialogs::select_band(work_.contest);
         open_ = false;
     }
 

@@ -17,22 +17,22 @@ protected:
     std::optional<std::size_t> chosen;
 };
 
-TEST_F(band_choice, the_bar_goes_round_and_a_missing_band_cannot_be_chosen)
+TEST_F(band_choice, the_bar_goes_round_and_a_missing_band_is_shown_in_brackets)
 {
     current.bands = {
         {.band = "144 MHz", .found = true}, {.band = "432 MHz", .found = true}, {.band = "10 GHz"}};
-    open();
-    EXPECT_EQ(screen.at(60, 4, 16), "█▀ bands: ▀▀▀▀▀█");
-    EXPECT_EQ(screen.at(60, 7, 16), "█(10 GHz)      █");
+    for (const auto& [downs, index] : {std::pair(2, 1), std::pair(0, 2)}) {
+        open();
+        EXPECT_EQ(screen.at(60, 4, 16), "█▀ bands: ▀▀▀▀▀█");
+        EXPECT_EQ(screen.at(60, 7, 16), "█(10 GHz)      █");
 
-    press(key::up);
-    EXPECT_EQ(screen.attribute(74, 7), services::menuinvcol);
-    type("\r");
-    EXPECT_TRUE(running());
-
-    press(key::down, 2);
-    type("\r");
-    EXPECT_EQ(chosen, 1);
+        press(key::up);
+        EXPECT_EQ(screen.attribute(74, 7), services::menuinvcol);
+        press(key::down, downs);
+        type("\r");
+        // The caller says why a missing one can't be worked on.
+        EXPECT_EQ(chosen, index);
+    }
 }
 
 TEST_F(band_choice, more_bands_than_rows_scroll)
