@@ -85,9 +85,11 @@ void disable_band(core::definition& def)
     def.log.kill_all_qso();
 }
 
-bool may_change_band(const workspace& work)
+bool may_change_band(const workspace& work, bool listing)
 {
-    if (work.contest.valid() < 2)
+    // The list shows the bands that could not be read too, so that choosing one says why; the steps pass them
+    // by, so that they reach every band that can be logged on.
+    if ((listing ? work.contest.bands.size() : work.contest.valid()) < 2)
         return false;
     const bool unsaved = work.entry().valid_qso();
     if (unsaved)

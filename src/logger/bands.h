@@ -19,8 +19,9 @@ void check_headers(workspace& work);
 void enable_band(workspace& work, std::size_t band);
 void disable_band(core::definition& def);
 
-/// Whether there is another band, and no complete QSO would be left behind. Warns of the latter.
-bool may_change_band(const workspace& work);
+/// Whether there is another band to list, `listing`, or else another that was found to step to, and no
+/// complete QSO would be left behind. Warns of the latter.
+bool may_change_band(const workspace& work, bool listing);
 
 /// Does nothing for none or for the active band. A band whose file the start would not log on, because it
 /// can't be opened or is no contest file, is only said to be so, whether it was found at the start or not.

@@ -145,13 +145,13 @@ private:
 
     void choose_band()
     {
-        if (may_change_band(work_))
+        if (may_change_band(work_, true))
             change_band(work_, dialogs::select_band(work_.contest));
     }
 
     void step_band(bool upwards)
     {
-        if (may_change_band(work_))
+        if (may_change_band(work_, false))
             change_band(work_, neighbour_band(work_, upwards));
     }
 

@@ -91,7 +91,7 @@ private:
 
     void choose_band()
     {
-        if (!may_change_band(work_))
+        if (!may_change_band(work_, true))
             return;
         band_ = dialogs::select_band(work_.contest);
         open_ = false;

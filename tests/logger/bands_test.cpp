@@ -50,11 +50,58 @@ TEST_F(bands, a_complete_qso_must_be_saved_first)
 
 TEST_F(bands, with_only_one_there_is_no_choice)
 {
+    files.write("LOGS/TEST.DES", "TITLE Field day\r\n144 MHz = TEST01\r\n");
+    start_logging();
+    type("DL1ABC 59001 JO62QM");
+    const auto before = screen.text();
+    for (const auto pressed : {key::f6, key::ctrl_up, key::ctrl_down}) {
+        press(pressed);
+        EXPECT_EQ(screen.text(), before);
+    }
+}
+
+TEST_F(bands, a_lone_one_beside_lost_ones_lists_them_so_that_choosing_one_says_why)
+{
     files.remove(second_band);
     start_logging();
+    type("OE3XY");
     const auto before = screen.text();
+    // Ctrl-Up and Ctrl-Down pass the lost ones by, and find no other band.
+    for (const auto pressed : {key::ctrl_up, key::ctrl_down}) {
+        press(pressed);
+        EXPECT_EQ(screen.text(), before);
+    }
+    for (const bool from_the_menu : {false, true}) {
+        if (from_the_menu) {
+            press(key::f10);
+            press(key::down, 8);
+            type("\r");
+        } else {
+            press(key::f6);
+        }
+        EXPECT_EQ(screen.at(60, 6, 16), "\u2588(432 MHz)     \u2588");
+        EXPECT_EQ(screen.at(60, 7, 16), "\u2588(1.3 GHz)     \u2588");
+        press(key::down);
+        type("\r");
+        dismiss("\\LOGS\\LOST.CNT not found!");
+        EXPECT_EQ(screen.text(), before);
+    }
+    type(" 59001 JN88AA\r");
     press(key::f6);
-    EXPECT_EQ(screen.text(), before);
+    dismiss("The actual QSO has not been saved!");
+    const auto complete = screen.text();
+    press(key::ctrl_down);
+    EXPECT_EQ(screen.text(), complete);
+    type("\r");
+
+    install_log({{"G4XYZ", "IO91AA"}}, second_band);
+    press(key::f6), press(key::up);
+    type("\r");
+    EXPECT_EQ(band(), "[1.3 GHz]");
+    EXPECT_THAT(listed(), ElementsAre("G4XYZ"));
+    press(key::ctrl_down);
+    EXPECT_EQ(band(), "[144 MHz]");
+    EXPECT_THAT(listed(), ElementsAre("OE3XY"));
 }
 
 TEST_F(bands, one_whose_file_has_gone_or_is_damaged_is_said_and_the_active_band_stays)
