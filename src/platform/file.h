@@ -25,6 +25,8 @@ public:
     static std::optional<file> open_for_update(std::string_view path);
     /// The same, but a missing file is created.
     static std::optional<file> open_or_create(std::string_view path);
+    /// Only a file that is not there yet in any form, not even as a link, is created.
+    static std::optional<file> create_new(std::string_view path);
 
     file(file&& other) noexcept;
     file& operator=(file&& other) noexcept;

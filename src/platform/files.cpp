@@ -12,6 +12,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -59,6 +60,18 @@ bool fill(file& temporary, std::string_view bytes)
     return temporary.truncate(0) && temporary.write(0, bytes) && temporary.sync();
 }
 
+/// The hidden file beside the file, with its links followed, that a lock on it is held on.
+std::string lock_file_of(std::string_view path, std::string_view suffix)
+{
+    const auto locked = real_path(path);
+    return (locked.parent_path() / ('.' + locked.filename().string() + std::string(suffix))).string();
+}
+
+bool is_writable(const fs::path& host)
+{
+    return ::access(host.c_str(), W_OK) == 0;
+}
+
 std::string upper(std::string text)
 {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -79,7 +92,6 @@ bool may_replace(std::string_view path, const fs::path& target, named_by whose)
 {
     std::error_code error;
     const auto old = fs::status(target, error);
-    const auto is_writable = [](const fs::path& host) { return ::access(host.c_str(), W_OK) == 0; };
     // A link that leads nowhere would be replaced by a file, and no longer lead where it was meant to.
     const bool is_dangling = fs::is_symlink(fs::symlink_status(target, error));
     const bool is_other_kind = fs::exists(old) && !fs::is_regular_file(old);
@@ -208,6 +220,21 @@ std::optional<std::string> pass_through_temporary_file(std::string_view path, st
     return temporary->read(0, bytes.size());
 }
 
+std::optional<file> create_file(std::string_view path, std::string_view bytes)
+{
+    const undisturbed writing;
+    auto made = file::create_new(path);
+    if (!made)
+        return std::nullopt;
+    if (fill(*made, bytes)) {
+        pc().disk->sync_directory(real_path(path).parent_path());
+        return made;
+    }
+    if (made->is_at(path))
+        remove_file(path);
+    return std::nullopt;
+}
+
 bool append_file(std::string_view path, std::string_view bytes)
 {
     return append_stream(host_path(path), bytes);
@@ -233,8 +260,7 @@ bool remove_file(std::string_view path)
 
 std::optional<file_claim> file_claim::take(std::string_view path)
 {
-    const auto claimed = real_path(path);
-    const auto lock_path = (claimed.parent_path() / ('.' + claimed.filename().string() + ".lock")).string();
+    const auto lock_path = lock_file_of(path, ".lock");
     file_claim claim;
     claim.lock_ = file::open_or_create(lock_path);
     // One that another user left behind can't be written, but locks as well.
@@ -243,6 +269,26 @@ std::optional<file_claim> file_claim::take(std::string_view path)
     if (claim.lock_ && !claim.lock_->lock(file::lock_mode::at_once))
         return std::nullopt;
     return claim;
+}
+
+file_turn file_turn::take(std::string_view path)
+{
+    const auto lock_path = lock_file_of(path, ".turn");
+    file_turn turn;
+    turn.lock_ = file::open_or_create(lock_path);
+    // One that another user left behind can't be written, but locks as well.
+    std::error_code error;
+    const fs::path host(lock_path);
+    const bool is_there = fs::exists(fs::symlink_status(host, error));
+    if (!turn.lock_ && is_writable(is_there ? host : host.parent_path() / "."))
+        turn.outcome_ = result::failed;
+    else if (!turn.lock_ && is_there)
+        turn.lock_ = file::open_for_reading(lock_path);
+    if (turn.lock_ && !turn.lock_->lock(file::lock_mode::wait))
+        turn.outcome_ = result::in_use;
+    if (turn.is_taken())
+        turn.undisturbed_ = std::make_unique<undisturbed>();
+    return turn;
 }
 
 } // namespace platform

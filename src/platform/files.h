@@ -3,7 +3,9 @@
 // Whole files. Paths are spelled as paths.h describes.
 
 #include "platform/file.h"
+#include "platform/process.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +98,11 @@ bool can_replace_file(std::string_view path, named_by whose = named_by::program)
 /// with replace_file() over the name, and gives the name up before it writes, so no file stays behind.
 std::optional<std::string> pass_through_temporary_file(std::string_view path, std::string_view bytes);
 
+/// Makes a file that is not there yet in any form, with the bytes, synced, and returns it open: the maker
+/// judges by it, and not by the name, whether a file there is still the one it made. None if the name is
+/// taken, or if the file could not be written; what was made of it then is taken back.
+std::optional<file> create_file(std::string_view path, std::string_view bytes);
+
 /// Creates the file if need be. Not synced. Only a regular file is appended to.
 [[nodiscard]] bool append_file(std::string_view path, std::string_view bytes);
 
@@ -113,6 +120,37 @@ public:
     static std::optional<file_claim> take(std::string_view path);
 
 private:
+    std::optional<file> lock_;
+};
+
+/// A turn at a file that more than one of the suite's programs may change, held from its reading to its
+/// writing, so that neither loses the other's change. Both the file's replacement and a file made in its
+/// place are covered.
+///
+/// The turn is a lock on a hidden file of its own beside the file, not the claim's: the logger claims its
+/// files for its whole run, and RESOLVA must still take its turn at them. A second kind of lock on the
+/// claim's file would not keep the two apart, as a network file system makes one lock of both kinds.
+class file_turn {
+public:
+    enum class result {
+        taken,
+        /// Another program still held it after the wait.
+        in_use,
+        /// The hidden file could not be made where files can be made: the disk fails.
+        failed,
+    };
+
+    /// Waits for another program's turn as long as take_turn() does. Where no file can be made, nothing
+    /// beside it can be changed either, and the turn is taken.
+    static file_turn take(std::string_view path);
+
+    result outcome() const { return outcome_; }
+    bool is_taken() const { return outcome_ == result::taken; }
+
+private:
+    result outcome_ = result::taken;
+    /// One that was stopped in its turn would hold up the other.
+    std::unique_ptr<undisturbed> undisturbed_;
     std::optional<file> lock_;
 };
 

@@ -204,6 +204,93 @@ TEST_F(host_files, a_claim_excludes_others_even_after_the_file_was_replaced)
     EXPECT_TRUE(file_claim::take("\\test.des"));
 }
 
+TEST_F(host_files, two_programs_that_change_one_file_take_turns_and_neither_change_is_lost)
+{
+    // Both on the host's disk and clock, so that each can wait for the other.
+    disk_drive host_disk;
+    platform::pc().disk = &host_disk;
+    platform::pc().clock = &platform::host_timer();
+    files.write("COUNT.QX", "0");
+    const auto count_up = [] {
+        for (int time = 0; time < 50; ++time) {
+            const auto turn = file_turn::take("COUNT.QX");
+            const auto count = read_file("COUNT.QX").value_or("");
+            if (!turn.is_taken() || !save_file("COUNT.QX", std::to_string(std::stoi(count) + 1)))
+                return false;
+        }
+        return true;
+    };
+    auto other = std::async(std::launch::async, count_up);
+    EXPECT_TRUE(count_up());
+    EXPECT_TRUE(other.get());
+    EXPECT_EQ(files.read("COUNT.QX"), "100");
+    EXPECT_THAT(files.names(), ElementsAre("COUNT.QX"));
+}
+
+TEST_F(host_files, a_turn_that_is_not_given_back_is_waited_for_as_long_as_a_printer_and_then_refused)
+{
+    files.write("real/TEST.DES", "old");
+    fs::create_symlink("real/TEST.DES", "LINK.DES");
+    const auto held = file_turn::take("real/TEST.DES");
+    ASSERT_TRUE(held.is_taken());
+    const auto before = uptime();
+    EXPECT_EQ(file_turn::take("\\link.des").outcome(), file_turn::result::in_use);
+    EXPECT_GE(uptime() - before, patience);
+    EXPECT_LT(uptime() - before, patience + std::chrono::seconds(1));
+}
+
+TEST_F(host_files, a_turn_and_a_claim_on_one_file_leave_each_other_alone)
+{
+    files.write("TEST.DES", "old");
+    {
+        const auto claim = file_claim::take("TEST.DES");
+        ASSERT_TRUE(claim);
+        const auto before = uptime();
+        EXPECT_TRUE(file_turn::take("TEST.DES").is_taken());
+        EXPECT_EQ(uptime(), before);
+    }
+    const auto turn = file_turn::take("TEST.DES");
+    ASSERT_TRUE(turn.is_taken());
+    EXPECT_TRUE(file_claim::take("TEST.DES"));
+}
+
+TEST_F(host_files, a_turn_is_refused_on_a_failing_disk_and_taken_where_nothing_can_be_written)
+{
+    files.write("TEST.DES", "old");
+    disk.fail_once(call::open);
+    EXPECT_EQ(file_turn::take("TEST.DES").outcome(), file_turn::result::failed) << "before its file is made";
+    EXPECT_TRUE(file_turn::take("TEST.DES").is_taken());
+    disk.fail_once(call::open);
+    EXPECT_EQ(file_turn::take("TEST.DES").outcome(), file_turn::result::failed) << "once it is there";
+
+    files.write("read-only/TEST.DES", "old");
+    fs::permissions("read-only", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(file_turn::take("read-only/TEST.DES").is_taken());
+    fs::permissions("read-only", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(host_files, a_new_file_is_made_only_where_the_name_is_free_and_taken_back_only_while_it_is_its_own)
+{
+    files.write("TEST05.CNT", "another's log");
+    fs::create_directory("FOLDER.CNT");
+    fs::create_symlink("NOWHERE", "GONE.CNT");
+    for (const auto* name : {"TEST05.CNT", "\\test05.cnt", "FOLDER.CNT", "GONE.CNT"})
+        EXPECT_FALSE(create_file(name, "mine")) << name;
+    EXPECT_EQ(files.read("TEST05.CNT"), "another's log");
+    EXPECT_TRUE(fs::is_symlink("GONE.CNT") && !fs::exists("NOWHERE"));
+
+    for (const auto failing : {call::write, call::sync}) {
+        disk.fail_once(failing);
+        EXPECT_FALSE(create_file("TEST07.CNT", "mine"));
+        EXPECT_FALSE(files.exists("TEST07.CNT"));
+    }
+    const auto made = create_file("TEST07.CNT", "mine");
+    ASSERT_TRUE(made && made->is_at("test07.cnt") && disk.is_synced());
+    EXPECT_EQ(files.read("TEST07.CNT"), "mine");
+    fs::rename("TEST05.CNT", "TEST07.CNT");
+    EXPECT_FALSE(made->is_at("TEST07.CNT")) << "once another file has the name";
+}
+
 // The fuzzer types any path, and relies on this.
 TEST_F(host_files, nothing_changes_outside_the_directory_that_the_fake_disk_is_confined_to)
 {

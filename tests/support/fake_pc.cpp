@@ -7,6 +7,7 @@
 #include "services/egavga.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace support {
@@ -63,14 +64,19 @@ struct fake_pc::devices final : platform::display,
 
     milliseconds wall_time() const override { return pc.epoch_ + pc.uptime_; }
     milliseconds monotonic_time() const override { return pc.uptime_; }
-    void sleep(milliseconds duration) override { pc.uptime_ += duration; }
+    void sleep(milliseconds duration) override
+    {
+        pc.uptime_ += duration;
+        if (pc.meanwhile)
+            std::exchange(pc.meanwhile, {})();
+    }
 
     void tone(int hertz, milliseconds duration) override
     {
         if (pc.tones.size() >= pc.most_tones)
             throw power_off{};
         pc.tones.push_back({hertz, static_cast<int>(duration.count())});
-        sleep(duration);
+        pc.uptime_ += duration;
     }
 
     void start(const platform::pulse_train& sound) override { pc.waves.push_back(sound); }
@@ -188,6 +194,14 @@ std::string fake_pc::output() const
     text.resize(std::fread(text.data(), 1, text.size(), stream));
     std::fseek(stream, 0, SEEK_END);
     return text;
+}
+
+std::optional<platform::file> fake_pc::turn_of_another(std::string_view name) const
+{
+    const std::filesystem::path file = files.path(name);
+    auto turn = platform::file::open_or_create(
+        (file.parent_path() / ('.' + file.filename().string() + ".turn")).string());
+    return turn && turn->lock(platform::file::lock_mode::at_once) ? std::move(turn) : std::nullopt;
 }
 
 bool fake_pc::ever_showed(std::string_view text) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file.h"
 #include "platform/pc.h"
 #include "support/fake_disk.h"
 #include "support/fake_input.h"
@@ -77,6 +78,12 @@ public:
     bool ports_have_lines = true;
     /// How often a wait for a key has timed out.
     int wakeups = 0;
+    /// What another program does while this one sleeps, waiting for its turn: run at the next sleep, once.
+    std::function<void()> meanwhile;
+
+    /// Another of the suite's programs in its turn at the file, until the result is let go; none if that
+    /// can't be had.
+    std::optional<platform::file> turn_of_another(std::string_view name) const;
 
 private:
     struct devices;
