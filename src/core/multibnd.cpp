@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <span>
 
 namespace core {
 namespace {
@@ -35,16 +36,20 @@ contest parse_definitions(std::string_view dname, std::string_view text)
     return loaded;
 }
 
-/// Whether the text is still that of the contest as it was read: a band line added to another text would
-/// make a band of the contest in memory that is none on disk, or one of the same name as another.
-bool is_text_of(const contest& current, std::string_view text)
+/// The bands of the text, if it is still that of the contest as it was read, with any bands that others
+/// added behind them: a band line added to another text would make a band of the contest in memory that is
+/// none on disk, or one of the same name as another.
+std::optional<guarded_vector<definition>> bands_of(const contest& current, std::string_view text)
 {
-    const auto on_disk = parse_definitions(current.defname, text);
+    auto on_disk = parse_definitions(current.defname, text);
     const auto same_band = [](const definition& one, const definition& other) {
         return one.band.view() == other.band.view() && one.fname == other.fname;
     };
-    return on_disk.title.view() == current.title.view() && on_disk.date.view() == current.date.view() &&
-           std::ranges::equal(on_disk.bands, current.bands, same_band);
+    if (on_disk.title.view() != current.title.view() || on_disk.date.view() != current.date.view() ||
+        on_disk.bands.size() < current.bands.size() ||
+        !std::equal(current.bands.begin(), current.bands.end(), on_disk.bands.begin(), same_band))
+        return std::nullopt;
+    return std::move(on_disk.bands);
 }
 
 } // namespace
@@ -76,25 +81,39 @@ std::optional<contest> load_definitions(std::string_view dname)
     return text ? std::optional(parse_definitions(dname, *text)) : std::nullopt;
 }
 
-bool add_definition(contest& current, definition def)
+add_result add_definition(contest& current, definition def)
 {
     // A bare name lets the contest's directory be moved.
     const auto name = platform::split_path(def.fname).file();
     const bool is_beside = generate_path(current.defname, name, "") == def.fname;
     const auto line = format("%s = %s", def.band.c_str(), (is_beside ? name : def.fname).c_str());
 
+    // Another RESOLVA may add a band to the contest at the same time.
+    const auto turn = platform::file_turn::take(current.defname);
+    if (!turn.is_taken())
+        return turn.outcome() == platform::file_turn::result::in_use ? add_result::in_use
+                                                                     : add_result::failed;
     const auto old = platform::read_file(current.defname);
     // What was taken for a definition may be a log, named by mistake. No text holds a NUL; every log does.
-    if (!old || old->find('\0') != std::string::npos || line.size() > longest_line ||
-        !is_text_of(current, *old))
-        return false;
+    if (!old || old->find('\0') != std::string::npos || line.size() > longest_line)
+        return add_result::failed;
+    auto bands = bands_of(current, *old);
+    const auto is_taken = [&](const definition& other) { return other.band.view() == def.band.view(); };
+    if (!bands || std::ranges::any_of(*bands, is_taken))
+        return add_result::failed;
     auto text = old->substr(0, old->find(end_of_text_file));
     if (!text.empty() && !text.ends_with('\n'))
         text += "\r\n";
     if (!platform::save_file(current.defname, text + line + "\r\n"))
-        return false;
+        return add_result::failed;
+
+    // The bands that another program added meanwhile are the contest's too.
+    for (auto& added : std::span(*bands).subspan(current.bands.size())) {
+        added.found = platform::file_exists(added.fname);
+        current.bands.push_back(std::move(added));
+    }
     current.bands.push_back(std::move(def));
-    return true;
+    return add_result::added;
 }
 
 load_result count_band(definition& def, const progress& report)

@@ -43,9 +43,12 @@ struct contest {
 /// Reads the .DES file; none if it can't be opened. No band is found yet.
 std::optional<contest> load_definitions(std::string_view dname);
 
-/// Appends the band to the contest and its line to the .DES file. After a failure both are as they were.
-/// A file that is not text is never changed.
-[[nodiscard]] bool add_definition(contest& current, definition def);
+enum class add_result { added, in_use, failed };
+
+/// Appends the band to the contest and its line to the .DES file, in its turn at the file. Bands that
+/// another program added to the file since it was read are taken into the contest as well; a band of the
+/// same name is refused. After a failure both are as they were. A file that is not text is never changed.
+[[nodiscard]] add_result add_definition(contest& current, definition def);
 
 /// The logger's first pass over a band whose log holds only its countries: counts every record for its
 /// country and square without listing it, and repairs the header; that of a file beyond max_qsos in memory

@@ -134,10 +134,18 @@ std::optional<std::string> ask_for_file(const std::string& defname, const std::s
     return core::generate_path(defname, is_beside ? *path : with_root(*path), ".CNT");
 }
 
-bool create_new_contest(std::string_view fname, const band_answers& given)
+/// The new log, open, so that a failure takes back only the file that was made here.
+std::optional<platform::file> create_new_contest(std::string_view fname, const band_answers& given)
 {
     const core::header h{.owncall = given.call, .ownloc = given.locator, .desc = given.title};
-    return !platform::split_path(fname).name.empty() && platform::save_file(fname, core::log_bytes(h, {}));
+    if (platform::split_path(fname).name.empty())
+        return std::nullopt;
+    return platform::create_file(fname, core::log_bytes(h, {}));
+}
+
+void refuse_existing(std::string_view path)
+{
+    ok_box("Error", core::format("%s already existing!", core::shown_path(path).c_str()));
 }
 
 } // namespace
@@ -152,13 +160,27 @@ void new_band(workspace& work)
 
     // A file that is there but can't be read is somebody's log all the same.
     if (platform::state_of_file(*path) != platform::file_state::missing) {
-        ok_box("Error", core::format("%s already existing!", core::shown_path(*path).c_str()));
-    } else if (!create_new_contest(*path, *given)) {
-        write_error_box(*path);
-    } else if (!core::add_definition(current, {.band = given->name, .fname = *path, .found = true})) {
-        platform::remove_file(*path);
-        write_error_box(current.defname);
+        refuse_existing(*path);
+        return;
     }
+    const auto made = create_new_contest(*path, *given);
+    // Another RESOLVA may have made it just now.
+    if (!made) {
+        if (platform::state_of_file(*path) != platform::file_state::missing)
+            refuse_existing(*path);
+        else
+            write_error_box(*path);
+        return;
+    }
+    const auto added = core::add_definition(current, {.band = given->name, .fname = *path, .found = true});
+    if (added == core::add_result::added)
+        return;
+    if (made->is_at(*path))
+        platform::remove_file(*path);
+    if (added == core::add_result::in_use)
+        in_use_box(current.defname);
+    else
+        write_error_box(current.defname);
 }
 
 } // namespace evaluation

@@ -150,9 +150,13 @@ std::optional<core::contest> write_definition(const contest_answers& given)
     const auto lines = format("TITLE %s\nDATE %s\n", created.title.c_str(), created.date.c_str());
     std::vector<std::string> made;
     if (typed.name.empty() || !make_path(typed.folder(), made) ||
-        !platform::save_file(created.defname, core::with_dos_line_ends(lines))) {
+        !platform::create_file(created.defname, core::with_dos_line_ends(lines))) {
         remove_made(made);
-        ok_box("Error", format("Error while creating %s", name.c_str()));
+        // Another RESOLVA may have made one of the name just now.
+        if (platform::state_of_file(created.defname) != platform::file_state::missing)
+            ok_box("Error", format("%s already existing!", name.c_str()));
+        else
+            ok_box("Error", format("Error while creating %s", name.c_str()));
         return std::nullopt;
     }
     return created;

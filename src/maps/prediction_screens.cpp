@@ -5,6 +5,7 @@
 #include "maps/drawing.h"
 #include "maps/graph_mode.h"
 #include "maps/prediction_base.h"
+#include "platform/files.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
 
@@ -22,6 +23,25 @@ void report(base_result result)
         read_error_box(prediction_base_path());
     if (result == base_result::damaged)
         damaged_file_box(prediction_base_path());
+}
+
+enum class addition { added, in_use, unreadable, damaged, not_written };
+
+/// Another RESOLVA may add its contest at the same time: each takes its turn from reading the base to
+/// writing it, and no box is shown meanwhile.
+addition add_in_turn(const core::band_log& log)
+{
+    const auto turn = platform::file_turn::take(prediction_base_path());
+    if (!turn.is_taken())
+        return turn.outcome() == platform::file_turn::result::in_use ? addition::in_use
+                                                                     : addition::not_written;
+    auto [result, base] = load_prediction_base();
+    if (result == base_result::unreadable)
+        return addition::unreadable;
+    if (result == base_result::damaged)
+        return addition::damaged;
+    base.add(log);
+    return write_prediction_base(base) ? addition::added : addition::not_written;
 }
 
 struct curve_colors {
@@ -118,16 +138,13 @@ void add_stn_data(const core::band_log& log)
         ok_box("Error", "A contest without points cannot be added!");
         return;
     }
-    auto [result, base] = load_prediction_base();
-    if (result != base_result::ok && result != base_result::missing) {
-        report(result);
-        return;
+    switch (add_in_turn(log)) {
+    case addition::added: ok_box("Hint", "The contest has been added to the base of prediction!"); return;
+    case addition::in_use: in_use_box(prediction_base_path()); return;
+    case addition::unreadable: report(base_result::unreadable); return;
+    case addition::damaged: report(base_result::damaged); return;
+    case addition::not_written: write_error_box(prediction_base_path()); return;
     }
-    base.add(log);
-    if (write_prediction_base(base))
-        ok_box("Hint", "The contest has been added to the base of prediction!");
-    else
-        write_error_box(prediction_base_path());
 }
 
 void disp_stn_data()

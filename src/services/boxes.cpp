@@ -91,6 +91,11 @@ void write_error_box(std::string_view path)
     ok_box("Error", core::format("%s cannot be written!", core::shown_path(path).c_str()));
 }
 
+void in_use_box(std::string_view path)
+{
+    ok_box("Error", core::format("%s is in use by another program!", core::shown_path(path).c_str()));
+}
+
 void read_error_box(std::string_view path)
 {
     ok_box("Error", core::format("%s cannot be read!", core::shown_path(path).c_str()));

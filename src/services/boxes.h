@@ -22,6 +22,9 @@ bool yes_no_box(std::string_view title, std::string_view text);
 /// The "Error" box for a file that could not be written.
 void write_error_box(std::string_view path);
 
+/// The "Error" box for a file that another of the suite's programs did not let go of in time.
+void in_use_box(std::string_view path);
+
 /// The "Error" box for a file that is there but could not be read.
 void read_error_box(std::string_view path);
 

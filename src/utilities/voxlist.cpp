@@ -58,6 +58,32 @@ bool write_dbf_file(const char* name)
     return save(name, voxlist_table_bytes(new_voxlist_table()));
 }
 
+/// Another VOXLIST may add to the table at the same time: each takes its turn from reading the table to
+/// writing it, and waits for no key meanwhile.
+platform::file_turn take_table_turn()
+{
+    auto turn = platform::file_turn::take(table_name);
+    if (turn.outcome() == platform::file_turn::result::in_use)
+        print("File %s is in use by another program!\n", table_name);
+    if (turn.outcome() == platform::file_turn::result::failed)
+        print("Could not write file %s!\n", table_name);
+    return turn;
+}
+
+/// Only a missing table is begun anew: one that is there but can't be read would be lost.
+bool begin_missing_table()
+{
+    const auto turn = take_table_turn();
+    if (!turn.is_taken())
+        return false;
+    if (platform::state_of_file(table_name) != platform::file_state::missing)
+        return true;
+    if (!write_dbf_file(table_name))
+        return false;
+    print("\nFile %s written!\n", table_name);
+    return true;
+}
+
 /// DL1ABC/QRP is DL1ABC, but OE/DL1ABC stays.
 std::string_view without_addition(std::string_view call)
 {
@@ -100,6 +126,9 @@ call_list read_cnt_file(std::string_view log_contents, std::uint32_t date, std::
 
 bool mix_write(const call_list& root)
 {
+    const auto turn = take_table_turn();
+    if (!turn.is_taken())
+        return false;
     const auto old_bytes = platform::read_file(table_name);
     if (!old_bytes) {
         print("Could not read file %s!\n", table_name);
@@ -146,12 +175,8 @@ int add_contest(const std::string& filename, int date, int band_number)
 int voxlist(const platform::arguments& words)
 {
     print("Voxlist v1.00\n");
-    // Only a missing table is begun anew: one that is there but can't be read would be lost.
-    if (platform::state_of_file(table_name) == platform::file_state::missing) {
-        if (!write_dbf_file(table_name))
-            return failure;
-        print("\nFile %s written!\n", table_name);
-    }
+    if (!begin_missing_table())
+        return failure;
 
     if (words.empty()) {
         print("\nSyntax:\nVOXLIST <call>\n");

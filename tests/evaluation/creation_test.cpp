@@ -205,6 +205,69 @@ TEST_F(creation, a_contest_file_changed_since_it_was_loaded_gets_no_band)
     }
 }
 
+TEST_F(creation, bands_that_another_resolva_adds_meanwhile_stay_beside_this_ones)
+{
+    install_contest({});
+    start_resolva();
+    choose("New band...");
+    const auto add_others_band = [&](const std::string& name, const std::string& file) {
+        files.write("LOGS/" + file, files.read("LOGS/TEST01.CNT"));
+        files.write("LOGS/TEST.DES", files.read("LOGS/TEST.DES") + name + " = " + file + "\r\n");
+    };
+    // One since this contest was read, the other while this RESOLVA waits for its turn.
+    add_others_band("1.3 GHz", "TEST05.CNT");
+    auto others_turn = turn_of_another("LOGS/TEST.DES");
+    ASSERT_TRUE(others_turn);
+    meanwhile = [&] {
+        add_others_band("2.3 GHz", "TEST07.CNT");
+        others_turn.reset();
+    };
+    type("\r3\r\r\r\r\r\r");
+
+    EXPECT_EQ(files.read("LOGS/TEST.DES"), "TITLE Field day\r\nDATE 070924\r\n144 MHz = TEST01.CNT\r\n"
+                                           "1.3 GHz = TEST05.CNT\r\n2.3 GHz = TEST07.CNT\r\n"
+                                           "432 MHz = TEST03.CNT\r\n");
+    EXPECT_TRUE(files.exists("LOGS/TEST03.CNT"));
+    for (const auto* band : {" 144 MHz :", " 1.3 GHz :", " 2.3 GHz :", " 432 MHz :"})
+        EXPECT_THAT(screen.text(), HasSubstr(band));
+}
+
+TEST_F(creation, a_contest_that_another_program_keeps_in_its_turn_gets_no_band)
+{
+    install_contest({});
+    const auto others_turn = turn_of_another("LOGS/TEST.DES");
+    ASSERT_TRUE(others_turn);
+    start_resolva();
+    choose("New band...");
+    const auto before = files.snapshot();
+    type("\r3\r\r\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST.DES is in use by another program!"));
+    type("\r");
+    EXPECT_THAT(screen.text(), Not(HasSubstr("432 MHz")));
+    EXPECT_EQ(files.snapshot(), before);
+}
+
+TEST_F(creation, a_failed_band_takes_back_only_the_log_it_made_itself)
+{
+    install_contest({});
+    start_resolva();
+    choose("New band...");
+    // Another program puts its own log under the name, and names it for the same band.
+    const auto others_log = support::file_of(support::sample_log({{"DL1ABC", "JO62QM"}}));
+    auto others_turn = turn_of_another("LOGS/TEST.DES");
+    meanwhile = [&] {
+        files.write("LOGS/OTHER.CNT", others_log);
+        std::filesystem::rename(files.path("LOGS/OTHER.CNT"), files.path("LOGS/TEST03.CNT"));
+        files.write("LOGS/TEST.DES", files.read("LOGS/TEST.DES") + "432 MHz = TEST03.CNT\r\n");
+        others_turn.reset();
+    };
+    type("\r3\r\r\r\r\r\r");
+    EXPECT_THAT(screen.row(8), HasSubstr("\\LOGS\\TEST.DES cannot be written!"));
+    EXPECT_EQ(files.read("LOGS/TEST03.CNT"), others_log);
+    EXPECT_EQ(files.read("LOGS/TEST.DES"),
+              "TITLE Field day\r\nDATE 070924\r\n144 MHz = TEST01.CNT\r\n432 MHz = TEST03.CNT\r\n");
+}
+
 TEST_F(creation, any_failed_write_of_a_band_is_said_and_changes_nothing)
 {
     install_contest({});

@@ -84,6 +84,26 @@ TEST_F(prediction, shares_stop_at_the_whole_and_a_damaged_minute_counts_at_the_e
     EXPECT_EQ(base.qso_data[47], full_share);
 }
 
+TEST_F(prediction, two_programs_adding_at_once_take_turns_and_both_contests_count)
+{
+    ASSERT_TRUE(write_prediction_base({1, {65535}, {65535}}));
+    auto others_turn = turn_of_another("STNDATA.QX");
+    ASSERT_TRUE(others_turn);
+    meanwhile = [&] {
+        auto base = read_prediction_base().value();
+        base.add(contest);
+        ASSERT_TRUE(write_prediction_base(base));
+        others_turn.reset();
+    };
+    EXPECT_THAT(add(contest), HasSubstr("The contest has been added to the base of prediction!"));
+    EXPECT_EQ(read_prediction_base().value().pred_cnt, 3);
+
+    const auto before = files.read("STNDATA.QX");
+    const auto held = turn_of_another("STNDATA.QX");
+    EXPECT_THAT(add(contest), HasSubstr("\\STNDATA.QX is in use by another program!"));
+    EXPECT_EQ(files.read("STNDATA.QX"), before);
+}
+
 TEST_F(prediction, the_base_stays_as_it_was_whatever_goes_wrong)
 {
     add(contest);
