@@ -37,12 +37,15 @@ bool announce(verdict result)
     return result.fine;
 }
 
-bool save(std::string_view path, std::string_view bytes)
+bool not_written(std::string_view path)
 {
-    if (platform::save_file(path, bytes))
-        return true;
     print("Datei %s kann nicht geschrieben werden!\n", printable(path).c_str());
     return false;
+}
+
+bool save(std::string_view path, std::string_view bytes)
+{
+    return platform::save_file(path, bytes) || not_written(path);
 }
 
 /// Shows its progress.
@@ -131,7 +134,9 @@ bool make_des_file(const std::string& path)
     // A second line of the description would be read as a band.
     const std::string title(core::line_reader(head.desc).next().value_or(""));
     const auto text = core::format("TITLE %s\nDATE 010195\nBand1 = %s\n", title.c_str(), path.c_str());
-    return save(des_path, core::with_dos_line_ends(text));
+    // RESOLVA may create a contest of the name meanwhile; that one stays.
+    return platform::create_file(des_path, core::with_dos_line_ends(text)) ||
+           platform::file_exists(des_path) || not_written(des_path);
 }
 
 bool convert_all_cnt()
