@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <thread>
@@ -14,7 +15,6 @@ namespace support {
 namespace {
 
 using platform::key;
-using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -53,6 +53,17 @@ protected:
         ASSERT_TRUE(resolva.wait_for("Create new band"));
         resolva.type("\r" + section + "\r\r\rjo62qm\r\r");
         ASSERT_TRUE(resolva.wait_for("filename:"));
+    }
+
+    /// Whether each came to show one of the texts.
+    bool both_show_one_of(std::string_view one, std::string_view other)
+    {
+        return std::ranges::all_of(resolvas, [&](auto& resolva) {
+            return resolva->wait_until([&] {
+                const auto text = resolva->screen.text();
+                return text.find(one) != std::string::npos || text.find(other) != std::string::npos;
+            });
+        });
     }
 
     /// The first that shows the text, if any does.
@@ -114,11 +125,7 @@ TEST_F(two_at_once, of_two_resolvas_that_add_the_same_band_one_is_told_that_its_
         ask_for_band(*resolva, "5");
     enter_both_at_once(sample_contest);
 
-    for (auto& resolva : resolvas)
-        ASSERT_TRUE(resolva->wait_until([&] {
-            return resolva->screen.text().find(" 1.3 GHz :") != std::string::npos ||
-                   resolva->screen.text().find("already existing!") != std::string::npos;
-        }));
+    ASSERT_TRUE(both_show_one_of(" 1.3 GHz :", "already existing!"));
     const int refused = showing("SAMPLE05.CNT already existing!");
     ASSERT_NE(refused, -1) << resolvas[0]->screen.text() << resolvas[1]->screen.text();
     EXPECT_THAT(resolvas[1 - refused]->screen.text(), HasSubstr(" 1.3 GHz :"));
@@ -139,11 +146,7 @@ TEST_F(two_at_once, of_two_resolvas_that_create_a_contest_of_one_name_one_is_tol
     for (auto& resolva : resolvas)
         resolva->type("\r");
 
-    for (auto& resolva : resolvas)
-        ASSERT_TRUE(resolva->wait_until([&] {
-            return resolva->screen.text().find("Create new band") != std::string::npos ||
-                   resolva->screen.text().find("already existing!") != std::string::npos;
-        }));
+    ASSERT_TRUE(both_show_one_of("Create new band", "already existing!"));
     const int refused = showing("SAME already existing!");
     ASSERT_NE(refused, -1);
     EXPECT_THAT(resolvas[1 - refused]->screen.text(), HasSubstr("Create new band"));

@@ -97,7 +97,11 @@ TEST_F(prediction, two_programs_adding_at_once_take_turns_and_both_contests_coun
     };
     EXPECT_THAT(add(contest), HasSubstr("The contest has been added to the base of prediction!"));
     EXPECT_EQ(read_prediction_base().value().pred_cnt, 3);
+}
 
+TEST_F(prediction, a_base_that_another_program_keeps_in_its_turn_is_left_alone)
+{
+    add(contest);
     const auto before = files.read("STNDATA.QX");
     const auto held = turn_of_another("STNDATA.QX");
     EXPECT_THAT(add(contest), HasSubstr("\\STNDATA.QX is in use by another program!"));
