@@ -205,6 +205,28 @@ TEST_F(collecting, what_another_program_left_in_the_header_is_kept)
     EXPECT_EQ(merged.substr(8, 289 - 8), table.substr(8, 289 - 8));
 }
 
+TEST_F(collecting, two_that_add_at_once_take_turns_and_one_kept_waiting_too_long_leaves_the_table)
+{
+    add({{"DL1ABC", "JO62QM"}});
+    auto others_turn = turn_of_another("VOXLIST.DBF");
+    ASSERT_TRUE(others_turn);
+    // The other adds its contest while this one waits for the table.
+    meanwhile = [&] {
+        others_turn.reset();
+        files.write("OTHER.CNT", log_of({{"OK1ABC", "JN79AB"}}));
+        EXPECT_EQ(run(voxlist, {"-a", "other.cnt", "970501", "2m"}), 0);
+    };
+    files.write("LOG.CNT", log_of({{"G4XY", "IO91WM"}}));
+    EXPECT_EQ(run(voxlist, {"-a", "log.cnt", "970501", "2m"}), 0);
+    EXPECT_THAT(records(), ElementsAre(HasSubstr(" DL1ABC"), HasSubstr(" G4XY"), HasSubstr(" OK1ABC")));
+
+    const auto table = files.read("VOXLIST.DBF");
+    const auto held = turn_of_another("VOXLIST.DBF");
+    EXPECT_EQ(add({{"SP1ABC", "JO73AA"}}), 1);
+    EXPECT_THAT(said, HasSubstr("File VOXLIST.DBF is in use by another program!\n"));
+    EXPECT_EQ(files.read("VOXLIST.DBF"), table);
+}
+
 TEST_F(collecting, a_failed_write_is_reported_and_keeps_the_table)
 {
     add({{"DL1ABC", "JO62QM"}});
