@@ -205,7 +205,7 @@ TEST_F(collecting, what_another_program_left_in_the_header_is_kept)
     EXPECT_EQ(merged.substr(8, 289 - 8), table.substr(8, 289 - 8));
 }
 
-TEST_F(collecting, two_that_add_at_once_take_turns_and_one_kept_waiting_too_long_leaves_the_table)
+TEST_F(collecting, two_that_add_at_once_take_turns_and_both_contests_are_kept)
 {
     add({{"DL1ABC", "JO62QM"}});
     auto others_turn = turn_of_another("VOXLIST.DBF");
@@ -219,7 +219,11 @@ TEST_F(collecting, two_that_add_at_once_take_turns_and_one_kept_waiting_too_long
     files.write("LOG.CNT", log_of({{"G4XY", "IO91WM"}}));
     EXPECT_EQ(run(voxlist, {"-a", "log.cnt", "970501", "2m"}), 0);
     EXPECT_THAT(records(), ElementsAre(HasSubstr(" DL1ABC"), HasSubstr(" G4XY"), HasSubstr(" OK1ABC")));
+}
 
+TEST_F(collecting, one_kept_waiting_too_long_for_its_turn_leaves_the_table_alone)
+{
+    add({{"DL1ABC", "JO62QM"}});
     const auto table = files.read("VOXLIST.DBF");
     const auto held = turn_of_another("VOXLIST.DBF");
     EXPECT_EQ(add({{"SP1ABC", "JO73AA"}}), 1);
