@@ -269,7 +269,7 @@ TEST_F(host_files, a_turn_is_refused_on_a_failing_disk_and_taken_where_nothing_c
     fs::permissions("read-only", fs::perms::owner_write, fs::perm_options::add);
 }
 
-TEST_F(host_files, a_new_file_is_made_only_where_the_name_is_free_and_taken_back_only_while_it_is_its_own)
+TEST_F(host_files, a_new_file_is_made_only_where_the_name_is_free)
 {
     files.write("TEST05.CNT", "another's log");
     fs::create_directory("FOLDER.CNT");
@@ -278,7 +278,10 @@ TEST_F(host_files, a_new_file_is_made_only_where_the_name_is_free_and_taken_back
         EXPECT_FALSE(create_file(name, "mine")) << name;
     EXPECT_EQ(files.read("TEST05.CNT"), "another's log");
     EXPECT_TRUE(fs::is_symlink("GONE.CNT") && !fs::exists("NOWHERE"));
+}
 
+TEST_F(host_files, a_new_file_is_taken_back_only_while_it_is_its_own)
+{
     for (const auto failing : {call::write, call::sync}) {
         disk.fail_once(failing);
         EXPECT_FALSE(create_file("TEST07.CNT", "mine"));
@@ -287,7 +290,8 @@ TEST_F(host_files, a_new_file_is_made_only_where_the_name_is_free_and_taken_back
     const auto made = create_file("TEST07.CNT", "mine");
     ASSERT_TRUE(made && made->is_at("test07.cnt") && disk.is_synced());
     EXPECT_EQ(files.read("TEST07.CNT"), "mine");
-    fs::rename("TEST05.CNT", "TEST07.CNT");
+    files.write("OTHER.CNT", "another's log");
+    fs::rename("OTHER.CNT", "TEST07.CNT");
     EXPECT_FALSE(made->is_at("TEST07.CNT")) << "once another file has the name";
 }
 
