@@ -276,14 +276,17 @@ file_turn file_turn::take(std::string_view path)
     const auto lock_path = lock_file_of(path, ".turn");
     file_turn turn;
     turn.lock_ = file::open_or_create(lock_path);
-    // One that another user left behind can't be written, but locks as well.
-    std::error_code error;
-    const fs::path host(lock_path);
-    const bool is_there = fs::exists(fs::symlink_status(host, error));
-    if (!turn.lock_ && is_writable(is_there ? host : host.parent_path() / "."))
-        turn.outcome_ = result::failed;
-    else if (!turn.lock_ && is_there)
-        turn.lock_ = file::open_for_reading(lock_path);
+    if (!turn.lock_) {
+        std::error_code error;
+        const fs::path host(lock_path);
+        const bool is_there = fs::exists(fs::symlink_status(host, error));
+        // Where it may be written, the disk fails. One that another user left behind can't be written, but
+        // locks as well.
+        if (is_writable(is_there ? host : host.parent_path() / "."))
+            turn.outcome_ = result::failed;
+        else if (is_there)
+            turn.lock_ = file::open_for_reading(lock_path);
+    }
     if (turn.lock_ && !turn.lock_->lock(file::lock_mode::wait))
         turn.outcome_ = result::in_use;
     if (turn.is_taken())

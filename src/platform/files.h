@@ -124,12 +124,12 @@ private:
 };
 
 /// A turn at a file that more than one of the suite's programs may change, held from its reading to its
-/// writing, so that neither loses the other's change. Both the file's replacement and a file made in its
-/// place are covered.
+/// replacement, so that neither loses the other's change. It ends when it goes, or with the process.
 ///
-/// The turn is a lock on a hidden file of its own beside the file, not the claim's: the logger claims its
-/// files for its whole run, and RESOLVA must still take its turn at them. A second kind of lock on the
-/// claim's file would not keep the two apart, as a network file system makes one lock of both kinds.
+/// The turn is a lock (flock) on a hidden file of its own beside the file, `.NAME.turn`, which outlives the
+/// file's replacement. It is not the claim's file: the logger claims its files for its whole run, and
+/// RESOLVA must still take its turn at them, while the logger never waits for a turn. A second kind of lock
+/// on the claim's file would not keep the two apart, as a network file system makes one lock of both kinds.
 class file_turn {
 public:
     enum class result {
