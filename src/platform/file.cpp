@@ -29,7 +29,11 @@ std::optional<file> file::open_for_update(std::string_view path)
 
 std::optional<file> file::open_or_create(std::string_view path)
 {
-    return adopt(pc().disk->open(host_path(path), O_RDWR | O_NONBLOCK | O_CREAT));
+    auto opened = adopt(pc().disk->open(host_path(path), O_RDWR | O_NONBLOCK | O_CREAT | O_NOFOLLOW));
+    struct stat status {};
+    if (opened && (::fstat(opened->descriptor_, &status) != 0 || status.st_nlink != 1))
+        return std::nullopt;
+    return opened;
 }
 
 std::optional<file> file::create_new(std::string_view path)

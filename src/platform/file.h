@@ -23,7 +23,8 @@ public:
     static std::optional<file> open_for_reading(std::string_view path);
     /// For reading and writing in place. The file must exist.
     static std::optional<file> open_for_update(std::string_view path);
-    /// The same, but a missing file is created.
+    /// The same, but a missing file is created. It is the caller's own scratch: a link there is not followed,
+    /// and a file that goes by another name as well is not opened, so that nothing else can be emptied.
     static std::optional<file> open_or_create(std::string_view path);
     /// Only a file that is not there yet in any form, not even as a link, is created.
     static std::optional<file> create_new(std::string_view path);

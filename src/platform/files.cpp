@@ -187,7 +187,8 @@ replace_result replace_file(std::string_view path, std::string_view bytes, std::
     if (!temporary)
         return replace_result::not_created;
     if (fs::exists(old))
-        fs::permissions(temporary_path, old.permissions(), error);
+        fs::permissions(temporary_path, old.permissions(),
+                        fs::perm_options::replace | fs::perm_options::nofollow, error);
 
     auto result = replace_result::ok;
     if (!fill(*temporary, bytes))

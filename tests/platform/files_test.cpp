@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <future>
 
 namespace platform {
@@ -43,6 +44,43 @@ TEST_F(host_files, the_exact_name_wins_and_a_file_is_replaced_under_the_name_it_
     EXPECT_THAT(files.names(), ElementsAre("A.QX", "a.qx", "b.qx"));
     EXPECT_EQ(files.read("b.qx"), "new");
     EXPECT_TRUE(disk.is_synced());
+}
+
+TEST_F(host_files, a_temporary_name_that_is_a_link_or_another_files_name_is_not_written_through)
+{
+    const std::string settings = "SOUND=2\r\n";
+    const struct {
+        const char* temporary;
+        std::function<bool()> write;
+    } writes[] = {
+        {"$$$$$$$$.QX", [] { return save_file("SETUP.QX", "new"); }},
+        {"VOXLIST.$$$",
+         [] { return replace_file("VOXLIST.TXT", "new", "VOXLIST.$$$") == replace_result::ok; }},
+        {"TEMP$$$$.DBF", [] { return write_temporary_file("TEMP$$$$.DBF", "new"); }},
+        {"$$$$$$$$.QX", [] { return pass_through_temporary_file("$$$$$$$$.QX", "new").has_value(); }},
+    };
+    const std::function<void(const char*)> links[] = {
+        [](const char* name) { fs::create_symlink("CONFIG.QX", name); },
+        [](const char* name) { fs::create_hard_link("CONFIG.QX", name); },
+        [](const char* name) { fs::create_symlink("LOGS/NEW.CNT", name); },
+    };
+    for (const auto& [temporary, write] : writes) {
+        for (const auto& link : links) {
+            const auto index = &link - links;
+            files.write("CONFIG.QX", settings);
+            files.write("LOGS/.keep", "");
+            link(temporary);
+            EXPECT_FALSE(write()) << temporary << ' ' << index;
+            EXPECT_EQ(files.read("CONFIG.QX"), settings) << temporary << ' ' << index;
+            EXPECT_FALSE(fs::exists("LOGS/NEW.CNT")) << temporary << ' ' << index;
+            EXPECT_THAT(files.names(), UnorderedElementsAre("CONFIG.QX", "LOGS", temporary)) << index;
+            fs::remove(temporary);
+        }
+    }
+    // Its own stale file is taken again.
+    files.write("$$$$$$$$.QX", "left by a crash");
+    EXPECT_TRUE(save_file("SETUP.QX", "new"));
+    EXPECT_THAT(files.names(), ElementsAre("CONFIG.QX", "LOGS", "SETUP.QX"));
 }
 
 TEST_F(host_files, a_failed_replacement_leaves_the_old_file_and_nothing_else)
