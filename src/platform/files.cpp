@@ -162,6 +162,11 @@ std::optional<std::string> read_file(std::string_view path)
     return found.state == file_state::readable ? std::optional(std::move(found.bytes)) : std::nullopt;
 }
 
+std::optional<std::string> read_file(const file& opened)
+{
+    return opened.size() <= largest_file ? opened.read(0, largest_file) : std::nullopt;
+}
+
 bool replaces_a_kept_file(std::string_view path, named_by whose)
 {
     return replaces_kept(path, real_path(path), whose);
@@ -173,7 +178,7 @@ bool can_replace_file(std::string_view path, named_by whose)
 }
 
 replace_result replace_file(std::string_view path, std::string_view bytes, std::string_view temporary_name,
-                            named_by whose)
+                            named_by whose, const file* made_from)
 {
     const auto target = real_path(path);
     if (!may_replace(path, target, whose))
@@ -193,6 +198,9 @@ replace_result replace_file(std::string_view path, std::string_view bytes, std::
     auto result = replace_result::ok;
     if (!fill(*temporary, bytes))
         result = replace_result::not_written;
+    // Asked last, since another program may move its link or its files meanwhile.
+    else if (made_from && made_from->is_at(target.string()))
+        result = replace_result::not_created;
     else if (!rename_file(temporary_path, target.string()))
         result = replace_result::not_renamed;
     if (result != replace_result::ok)
@@ -200,9 +208,9 @@ replace_result replace_file(std::string_view path, std::string_view bytes, std::
     return result;
 }
 
-bool save_file(std::string_view path, std::string_view bytes, named_by whose)
+bool save_file(std::string_view path, std::string_view bytes, named_by whose, const file* made_from)
 {
-    return replace_file(path, bytes, temporary_file_name, whose) == replace_result::ok;
+    return replace_file(path, bytes, temporary_file_name, whose, made_from) == replace_result::ok;
 }
 
 bool write_temporary_file(std::string_view path, std::string_view bytes)

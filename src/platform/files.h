@@ -58,6 +58,8 @@ file_contents read_file_and_state(std::string_view path);
 
 /// read_file_and_state() for callers to whom missing and unreadable are alike.
 std::optional<std::string> read_file(std::string_view path);
+/// The same for a file that is open already.
+std::optional<std::string> read_file(const file& opened);
 
 constexpr std::string_view temporary_file_name = "$$$$$$$$.QX";
 
@@ -82,14 +84,16 @@ bool can_replace_file(std::string_view path, named_by whose = named_by::program)
 
 /// Creates or replaces the file, whole or not at all: the bytes go to a temporary file beside it, are
 /// synced, and take its name. A link is followed once, and the file it led to then is both judged and
-/// replaced, so that a link that changes meanwhile can't lead the write to a kept file.
+/// replaced, so that a link that changes meanwhile can't lead the write to a kept file. Nor is it replaced
+/// where it is `made_from`, the open file that the bytes were made of.
 [[nodiscard]] replace_result replace_file(std::string_view path, std::string_view bytes,
                                           std::string_view temporary_name = temporary_file_name,
-                                          named_by whose = named_by::program);
+                                          named_by whose = named_by::program,
+                                          const file* made_from = nullptr);
 
 /// replace_file() for callers to whom all failures are alike.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view bytes,
-                             named_by whose = named_by::program);
+                             named_by whose = named_by::program, const file* made_from = nullptr);
 
 /// Writes and syncs the file in place: for a temporary file that rename_file() will give its real name.
 [[nodiscard]] bool write_temporary_file(std::string_view path, std::string_view bytes);

@@ -106,7 +106,9 @@ std::string output_name(std::string_view path, std::string_view ext)
 
 outcome export_log(const std::string& input, const std::string& output, const options& chosen)
 {
-    const auto contents = platform::read_file(input);
+    // The log is held open, so that the export can't take its place whatever its name leads to meanwhile.
+    const auto log = platform::file::open_for_reading(input);
+    const auto contents = log ? platform::read_file(*log) : std::nullopt;
     if (!contents) {
         print("Datei %s nicht gefunden!\n", printable(input).c_str());
         return outcome::input_missing;
@@ -119,8 +121,7 @@ outcome export_log(const std::string& input, const std::string& output, const op
 
     const auto qsos = records_in(*contents, *version);
     const auto bytes = printouts::export_bytes(chosen.format, chosen.delimiter(), qsos);
-    if (platform::same_file(input, output) ||
-        !platform::save_file(output, bytes, platform::named_by::person)) {
+    if (!platform::save_file(output, bytes, platform::named_by::person, &*log)) {
         print("Datei %s kann nicht erzeugt werden!\n", printable(output).c_str());
         return outcome::output_failed;
     }

@@ -2,7 +2,6 @@
 #include "utility_test.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -121,30 +120,62 @@ TEST_F(exporting, neither_the_summary_sheets_entries_nor_a_sound_are_exported_ov
     }
 }
 
+/// Another program that turns the link between two files, again and again, while it lives.
+class turning_link {
+public:
+    turning_link(const std::string& link, const char* one, const char* other)
+        : turner_([=](const std::stop_token& stop) {
+              const auto turned = link + ".NEW";
+              for (int turn = 0; !stop.stop_requested(); ++turn) {
+                  std::error_code error;
+                  std::filesystem::create_symlink(turn % 2 == 0 ? one : other, turned, error);
+                  std::filesystem::rename(turned, link, error);
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread turner_;
+};
+
 TEST_F(exporting, a_link_that_another_program_turns_meanwhile_never_leads_the_export_to_a_log)
 {
     namespace fs = std::filesystem;
     files.write("SAMPLE03.CNT", log);
     files.write("OUT.CSV", "");
     const auto link = files.path("LNK.CSV");
-    const auto turned = files.path("LNK.NEW");
     fs::create_symlink("OUT.CSV", link);
-    std::atomic<bool> done = false;
-    std::jthread other([&] {
-        for (int turn = 0; !done; ++turn) {
-            std::error_code error;
-            fs::create_symlink(turn % 2 == 0 ? "SAMPLE03.CNT" : "OUT.CSV", turned, error);
-            fs::rename(turned, link, error);
-        }
-    });
     int exported = 0;
-    for (int tried = 0; tried < 300 && files.read("SAMPLE03.CNT") == log; ++tried)
-        exported += run(tabulox, {"-csv", "SEP94", "LNK"}) == 0 ? 1 : 0;
-    done = true;
-    other.join();
+    {
+        const turning_link other(link, "SAMPLE03.CNT", "OUT.CSV");
+        for (int tried = 0; tried < 300 && files.read("SAMPLE03.CNT") == log; ++tried)
+            exported += run(tabulox, {"-csv", "SEP94", "LNK"}) == 0 ? 1 : 0;
+    }
 
     EXPECT_EQ(files.read("SAMPLE03.CNT"), log);
     EXPECT_GT(exported, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(exporting, a_link_that_another_program_turns_meanwhile_never_leads_the_export_over_the_log_it_reads)
+{
+    namespace fs = std::filesystem;
+    // A log by any other name is read all the same, and only its being read keeps it.
+    files.write("LOG.SDF", log);
+    files.write("OUT.SDF", "");
+    const auto link = files.path("LNK.SDF");
+    fs::create_symlink("OUT.SDF", link);
+    int exported = 0;
+    {
+        const turning_link other(link, "LOG.SDF", "OUT.SDF");
+        for (int tried = 0; tried < 300 && files.read("LOG.SDF") == log; ++tried)
+            exported += run(tabulox, {"LOG.SDF", "LNK"}) == 0 ? 1 : 0;
+    }
+
+    EXPECT_EQ(files.read("LOG.SDF"), log);
+    EXPECT_GT(exported, 0);
+    EXPECT_EQ(files.read("OUT.SDF"), sdf_line);
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
