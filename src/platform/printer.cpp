@@ -132,18 +132,20 @@ bool leads_to(const fs::path& path, int descriptor)
 }
 
 /// The file open for appending, with this print's turn taken; -1 if it can't be had. `created` tells whether
-/// this very opening made it.
+/// this very opening made it. The name is the one that the port led to, with its links followed: a link put
+/// there since is not followed again, so that the file opened is the one judged.
 int open_in_turn(const fs::path& file, bool& created)
 {
+    constexpr int flags = O_APPEND | O_NOFOLLOW;
     // The turn is taken on what the name leads to; a job before may have removed that meanwhile.
     for (int tries = 0; tries < 3; ++tries) {
-        int descriptor = pc().disk->open(file, O_RDWR | O_APPEND | O_CREAT | O_EXCL);
+        int descriptor = pc().disk->open(file, O_RDWR | flags | O_CREAT | O_EXCL);
         created = descriptor >= 0;
         if (!created && errno == EEXIST) {
-            descriptor = pc().disk->open(file, O_RDWR | O_APPEND);
+            descriptor = pc().disk->open(file, O_RDWR | flags);
             // A printer file that may be written but not read is printed on all the same.
             if (descriptor < 0 && errno == EACCES)
-                descriptor = pc().disk->open(file, O_WRONLY | O_APPEND);
+                descriptor = pc().disk->open(file, O_WRONLY | flags);
         }
         if (descriptor < 0 && errno != ENOENT)
             return -1;
@@ -153,9 +155,14 @@ int open_in_turn(const fs::path& file, bool& created)
             ::close(descriptor);
             return -1;
         }
-        if (leads_to(file, descriptor))
+        // The port may have been turned to a kept file since it was judged; the file that was there before
+        // this job is judged again, and its name asked once more, now that it is open.
+        const bool is_refused = !created && is_kept(file.string());
+        if (!is_refused && leads_to(file, descriptor))
             return descriptor;
         ::close(descriptor);
+        if (is_refused)
+            return -1;
     }
     return -1;
 }

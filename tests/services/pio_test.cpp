@@ -15,6 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <utility>
 
 namespace services {
 namespace {
@@ -306,6 +309,77 @@ TEST_F(pio, a_port_that_leads_to_a_data_file_or_a_program_is_not_printed_on)
     fs::create_symlink(files.path("NOTES.TXT"), files.path("LPT1.PRN"));
     EXPECT_TRUE(pio_out(1, "printed\n"));
     EXPECT_EQ(files.read("NOTES.TXT"), "earlier\nprinted\n");
+}
+
+/// Another program's doing at the printer file after the port was judged and before the file is opened.
+class opening_disk final : public platform::disk_drive {
+public:
+    explicit opening_disk(std::function<void()> meddle) : meddle_(std::move(meddle)) {}
+
+    int open(const std::string& path, int flags) override
+    {
+        if (meddle_)
+            std::exchange(meddle_, nullptr)();
+        return disk_drive::open(path, flags);
+    }
+
+private:
+    std::function<void()> meddle_;
+};
+
+TEST_F(pio, a_port_is_judged_by_the_file_that_is_opened_and_a_link_put_there_meanwhile_is_not_followed)
+{
+    namespace fs = std::filesystem;
+    files.write("LOGS/SAMPLE01.CNT", "CNT2 a log");
+    files.write("TARVOLIN", "\177ELF a program");
+    const auto notes = files.path("NOTES.TXT");
+    const std::function<void()> meddles[] = {
+        [&] {
+            fs::remove(notes);
+            fs::create_symlink(files.path("LOGS/SAMPLE01.CNT"), notes);
+        },
+        [&] { fs::rename(files.path("TARVOLIN"), notes); },
+    };
+    fs::create_symlink(notes, files.path("LPT1.PRN"));
+    for (const auto& meddle : meddles) {
+        const auto index = &meddle - meddles;
+        fs::remove(notes);
+        files.write("NOTES.TXT", "earlier\n");
+        opening_disk meddled(meddle);
+        platform::pc().disk = &meddled;
+        const auto printed = pio_out(1, "printed\n");
+        platform::pc().disk = &disk;
+        EXPECT_FALSE(printed) << index;
+        EXPECT_FALSE(printed.part_left_in_file) << index;
+        EXPECT_EQ(files.read("LOGS/SAMPLE01.CNT"), "CNT2 a log") << index;
+        EXPECT_EQ(files.read("NOTES.TXT"), index == 0 ? "CNT2 a log" : "\177ELF a program") << index;
+        EXPECT_EQ(fs::is_symlink(notes), index == 0) << index;
+    }
+}
+
+TEST_F(pio, a_port_that_another_program_turns_to_a_log_meanwhile_never_prints_on_it)
+{
+    namespace fs = std::filesystem;
+    files.write("LOGS/SAMPLE01.CNT", "CNT2 a log");
+    files.write("NOTES.TXT", "");
+    const auto port = files.path("LPT1.PRN");
+    const auto turned = files.path("LPT1.NEW");
+    fs::create_symlink("NOTES.TXT", port);
+    int printed = 0;
+    {
+        const std::jthread other([&](const std::stop_token& stop) {
+            for (int turn = 0; !stop.stop_requested(); ++turn) {
+                std::error_code error;
+                fs::create_symlink(turn % 2 == 0 ? "LOGS/SAMPLE01.CNT" : "NOTES.TXT", turned, error);
+                fs::rename(turned, port, error);
+            }
+        });
+        for (int tried = 0; tried < 300 && files.read("LOGS/SAMPLE01.CNT") == "CNT2 a log"; ++tried)
+            printed += pio_out(1, "x") ? 1 : 0;
+    }
+    EXPECT_EQ(files.read("LOGS/SAMPLE01.CNT"), "CNT2 a log");
+    EXPECT_GT(printed, 0);
+    EXPECT_EQ(files.read("NOTES.TXT"), std::string(printed, 'x'));
 }
 
 /// LPT2 is a pseudo-terminal: the test reads what is printed at `printer` and sets the line through `line`.
