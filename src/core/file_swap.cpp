@@ -25,9 +25,9 @@ bool is_temporary_of(std::string_view temporary, std::string_view name)
 }
 
 /// A rename asks for no write permission, and one that can never succeed would block the files for good.
-bool may_replace(const std::string& path)
+bool may_replace(const std::string& temporary, const std::string& path)
 {
-    return platform::can_replace_file(path) &&
+    return platform::can_replace_by_renaming(temporary, path) &&
            (!platform::file_exists(path) || platform::file::open_for_update(path));
 }
 
@@ -36,7 +36,8 @@ failed_file prepare(const std::string& folder, const std::vector<replacement>& f
     std::string journal;
     for (const auto& file : files) {
         const auto path = folder + file.name;
-        if (!may_replace(path) || !platform::write_temporary_file(folder + file.temporary, file.bytes))
+        const auto temporary = folder + file.temporary;
+        if (!may_replace(temporary, path) || !platform::write_temporary_file(temporary, file.bytes))
             return path;
         journal += file.temporary + "\r\n" + file.name + "\r\n";
     }
@@ -75,7 +76,8 @@ failed_file finish_swap(const std::string& folder)
         if (name.empty() || !is_temporary_of(*temporary, name))
             continue;
         const auto from = folder + std::string(*temporary);
-        if (platform::file_exists(from) && !platform::rename_file(from, folder + name))
+        // A link stays, and the file it leads to is swapped.
+        if (platform::file_exists(from) && !platform::replace_by_renaming(from, folder + name))
             return folder + name;
     }
     return platform::remove_file(journal_path) ? failed_file{} : journal_path;

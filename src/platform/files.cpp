@@ -213,6 +213,23 @@ bool save_file(std::string_view path, std::string_view bytes, named_by whose, co
     return replace_file(path, bytes, temporary_file_name, whose, made_from) == replace_result::ok;
 }
 
+bool can_replace_by_renaming(std::string_view from, std::string_view to, named_by whose)
+{
+    const auto target = real_path(to);
+    struct stat folder {};
+    struct stat target_folder {};
+    const auto from_folder = fs::path(host_path(from)).parent_path() / ".";
+    return may_replace(to, target, whose) && ::stat(from_folder.c_str(), &folder) == 0 &&
+           ::stat((target.parent_path() / ".").c_str(), &target_folder) == 0 &&
+           folder.st_dev == target_folder.st_dev;
+}
+
+bool replace_by_renaming(std::string_view from, std::string_view to, named_by whose)
+{
+    const auto target = real_path(to);
+    return may_replace(to, target, whose) && rename_file(from, target.string());
+}
+
 bool write_temporary_file(std::string_view path, std::string_view bytes)
 {
     const undisturbed writing;

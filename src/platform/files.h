@@ -95,6 +95,16 @@ bool can_replace_file(std::string_view path, named_by whose = named_by::program)
 [[nodiscard]] bool save_file(std::string_view path, std::string_view bytes,
                              named_by whose = named_by::program, const file* made_from = nullptr);
 
+/// Whether replace_by_renaming() would be allowed to give the file at `from`, whether it is there yet or not,
+/// the name `to`. Nothing is touched.
+bool can_replace_by_renaming(std::string_view from, std::string_view to, named_by whose = named_by::program);
+
+/// Gives the file the name in one step, as replace_file() gives its temporary file: a link at `to` is
+/// followed once, and the file it led to then is judged and replaced, so the link stays. A rename can't
+/// reach another file system, so the file it leads to must be on the same one as `from`.
+[[nodiscard]] bool replace_by_renaming(std::string_view from, std::string_view to,
+                                       named_by whose = named_by::program);
+
 /// Writes and syncs the file in place: for a temporary file that rename_file() will give its real name.
 [[nodiscard]] bool write_temporary_file(std::string_view path, std::string_view bytes);
 
