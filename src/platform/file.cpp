@@ -36,6 +36,11 @@ std::optional<file> file::open_or_create(std::string_view path)
     return opened;
 }
 
+std::optional<file> file::open_to_lock(std::string_view path)
+{
+    return adopt(pc().disk->open(host_path(path), O_RDWR | O_NONBLOCK | O_CREAT));
+}
+
 std::optional<file> file::create_new(std::string_view path)
 {
     return adopt(pc().disk->open(host_path(path), O_RDWR | O_NONBLOCK | O_CREAT | O_EXCL));

@@ -26,6 +26,9 @@ public:
     /// The same, but a missing file is created. It is the caller's own scratch: a link there is not followed,
     /// and a file that goes by another name as well is not opened, so that nothing else can be emptied.
     static std::optional<file> open_or_create(std::string_view path);
+    /// For a lock alone, which nothing is ever written through: a missing file is created, and one that goes
+    /// by another name as well, such as a backup's hard link, serves as well.
+    static std::optional<file> open_to_lock(std::string_view path);
     /// Only a file that is not there yet in any form, not even as a link, is created.
     static std::optional<file> create_new(std::string_view path);
 

@@ -288,7 +288,7 @@ std::optional<file_claim> file_claim::take(std::string_view path)
 {
     const auto lock_path = lock_file_of(path, ".lock");
     file_claim claim;
-    claim.lock_ = file::open_or_create(lock_path);
+    claim.lock_ = file::open_to_lock(lock_path);
     // One that another user left behind can't be written, but locks as well.
     if (!claim.lock_)
         claim.lock_ = file::open_for_reading(lock_path);
@@ -301,7 +301,7 @@ file_turn file_turn::take(std::string_view path)
 {
     const auto lock_path = lock_file_of(path, ".turn");
     file_turn turn;
-    turn.lock_ = file::open_or_create(lock_path);
+    turn.lock_ = file::open_to_lock(lock_path);
     if (!turn.lock_) {
         std::error_code error;
         const fs::path host(lock_path);

@@ -292,6 +292,21 @@ TEST_F(host_files, a_turn_and_a_claim_on_one_file_leave_each_other_alone)
     EXPECT_TRUE(file_claim::take("TEST.DES"));
 }
 
+TEST_F(host_files, a_claim_and_a_turn_hold_on_hidden_files_that_a_backup_has_linked_elsewhere)
+{
+    files.write("TEST.DES", "old");
+    ASSERT_TRUE(file_claim::take("TEST.DES") && file_turn::take("TEST.DES").is_taken());
+    fs::create_directory("backup");
+    for (const auto* hidden : {".TEST.DES.lock", ".TEST.DES.turn"})
+        fs::create_hard_link(hidden, fs::path("backup") / hidden);
+
+    const auto claim = file_claim::take("TEST.DES");
+    const auto turn = file_turn::take("TEST.DES");
+    ASSERT_TRUE(claim && turn.is_taken());
+    EXPECT_FALSE(file_claim::take("TEST.DES"));
+    EXPECT_EQ(file_turn::take("TEST.DES").outcome(), file_turn::result::in_use);
+}
+
 TEST_F(host_files, a_turn_is_refused_on_a_failing_disk_and_taken_where_nothing_can_be_written)
 {
     files.write("TEST.DES", "old");
