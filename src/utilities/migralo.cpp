@@ -92,12 +92,14 @@ int migralo(const platform::arguments& words)
     print("\n%s\n", "MIGRALO v1.00");
     const auto folder = words.empty() ? "" : folder_of(words.front());
     const auto list_path = folder + station_list_name;
-    const auto contents = platform::read_file(list_path);
-    if (!contents) {
-        print("\nFile %s not found!\n", printable(list_path).c_str());
+    const auto found = platform::read_file_and_state(list_path);
+    if (found.state != platform::file_state::readable) {
+        print(found.state == platform::file_state::missing ? "\nFile %s not found!\n"
+                                                           : "\nCould not read file %s!\n",
+              printable(list_path).c_str());
         return failure;
     }
-    core::byte_reader list(*contents);
+    core::byte_reader list(found.bytes);
     if (!check_stations_header(list)) {
         print("\nHeader of file %s is destroyed!\n", printable(list_path).c_str());
         return failure;

@@ -115,16 +115,19 @@ std::optional<qsl_list> choose_qsos(core::byte_reader& file, std::size_t qso_cnt
 
 bool confirm_log(const std::string& path)
 {
-    const auto contents = platform::read_file(path);
-    if (!contents) {
-        print(" Datei %s nicht gefunden!\n\n", printable(path).c_str());
+    const auto found = platform::read_file_and_state(path);
+    if (found.state != platform::file_state::readable) {
+        print(found.state == platform::file_state::missing ? " Datei %s nicht gefunden!\n\n"
+                                                           : " Datei %s kann nicht gelesen werden!\n\n",
+              printable(path).c_str());
         return false;
     }
-    if (core::version_of(*contents) != core::log_version::current) {
+    const auto& contents = found.bytes;
+    if (core::version_of(contents) != core::log_version::current) {
         print(" Datei %s ist kein CNT-File der Version 2!\n\n", printable(path).c_str());
         return false;
     }
-    core::byte_reader file(*contents);
+    core::byte_reader file(contents);
     file.take(core::header_size);
     const auto h = core::read_shown_info(path).h;
     print(" %s enthält %u QSOs.\n\n", printable(path).c_str(), unsigned{h.qso_cnt});

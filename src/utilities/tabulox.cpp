@@ -110,7 +110,10 @@ outcome export_log(const std::string& input, const std::string& output, const op
     const auto log = platform::file::open_for_reading(input);
     const auto contents = log ? platform::read_file(*log) : std::nullopt;
     if (!contents) {
-        print("Datei %s nicht gefunden!\n", printable(input).c_str());
+        print(platform::state_of_file(input) == platform::file_state::missing
+                  ? "Datei %s nicht gefunden!\n"
+                  : "Datei %s kann nicht gelesen werden!\n",
+              printable(input).c_str());
         return outcome::input_missing;
     }
     const auto version = lenient_version_of(*contents);

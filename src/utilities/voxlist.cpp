@@ -150,11 +150,14 @@ int add_contest(const std::string& filename, int date, int band_number)
         print("No file given!\n");
         return failure;
     }
-    const auto contents = platform::read_file(filename);
-    if (!contents) {
-        print("File %s not found!\n", printable(filename).c_str());
+    const auto found = platform::read_file_and_state(filename);
+    if (found.state != platform::file_state::readable) {
+        print(found.state == platform::file_state::missing ? "File %s not found!\n"
+                                                           : "Could not read file %s!\n",
+              printable(filename).c_str());
         return failure;
     }
+    const auto& contents = found.bytes;
     if (date <= 0 || date > largest_voxlist_date)
         return refuse_with_usage("Date of contest is missing!\n");
     if (band_number == 0)
@@ -162,11 +165,11 @@ int add_contest(const std::string& filename, int date, int band_number)
     const auto band = band_flag(band_number);
     if (!band)
         return refuse_with_usage("Unknown band!\n");
-    if (core::version_of(*contents) != core::log_version::current) {
+    if (core::version_of(contents) != core::log_version::current) {
         print("File %s is not a version 2 contest log!\n", printable(filename).c_str());
         return failure;
     }
-    const auto root = read_cnt_file(*contents, static_cast<std::uint32_t>(date), *band);
+    const auto root = read_cnt_file(contents, static_cast<std::uint32_t>(date), *band);
     return mix_write(root) ? success : failure;
 }
 

@@ -27,7 +27,8 @@ struct reading_place {
     /// What stands in the file's place is made before the last of these; without any, before the start.
     keys typed;
     const char* path;
-    /// A regular expression for the answer to a file that can't be read.
+    /// A regular expression for the answer to a file that can't be read. What a program printed is followed
+    /// by " exit " and its exit code.
     const char* answer;
     void (*arrange)(fake_pc&) = [](fake_pc&) {};
 };
@@ -83,6 +84,14 @@ const reading_place places[] = {
      "\\\\STATIONS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
     {"the_index_of_locators", resolva, {"ROSTRIX"}, {}, "LOCATORS.DEX",
      "\\\\LOCATORS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
+    {"the_log_voxlist_adds", utilities::voxlist, {"-A", "LOGS/TEST01.CNT", "970501", "2m"}, {}, "LOGS/TEST01.CNT",
+     "Could not read file LOGS/TEST01\\.CNT!\n exit 1"},
+    {"the_station_list_migralo_converts", utilities::migralo, {}, {}, "STATIONS.QX",
+     "Could not read file STATIONS\\.QX!\n exit 1"},
+    {"the_log_of_qsl", utilities::qsl, {"LOGS/TEST01"}, {}, "LOGS/TEST01.CNT",
+     "Datei LOGS/TEST01\\.CNT kann nicht gelesen werden!\n\n exit 1"},
+    {"the_log_tabulox_exports", utilities::tabulox, {"LOGS/TEST01"}, {}, "LOGS/TEST01.CNT",
+     "Datei LOGS/TEST01\\.CNT kann nicht gelesen werden!\n exit 2"},
 };
 // clang-format on
 
