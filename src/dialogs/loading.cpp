@@ -45,7 +45,9 @@ core::country_list load_prefixes()
     auto countries = core::load_prefixes();
     if (countries)
         return std::move(*countries);
-    dprint(33, 8, menucol, "  not found!  ");
+    const bool is_missing =
+        platform::state_of_file(core::program_file(core::prefix_table)) == platform::file_state::missing;
+    dprint(33, 8, menucol, is_missing ? "  not found!  " : "  cannot be read!  ");
     platform::flush_screen();
     return core::country_list::without_table();
 }

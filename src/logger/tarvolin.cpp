@@ -50,10 +50,15 @@ void say_goodbye()
     print("\nThank you for logging with %s.\n73, and see you in the next contest!\n", name);
 }
 
-int stop_without(const char* file)
+/// `path` is where `file` was looked for. RESOLVA makes one that is missing, but never replaces one that is
+/// there and can't be read.
+int stop_without(const char* file, const std::string& path)
 {
     dend();
-    print("\n%s not found, please run RESOLVA.EXE!\n\n", file);
+    if (platform::state_of_file(path) == platform::file_state::missing)
+        print("\n%s not found, please run RESOLVA.EXE!\n\n", file);
+    else
+        print("\n%s cannot be read!\n\n", file);
     print_notice();
     return EXIT_FAILURE;
 }
@@ -112,6 +117,8 @@ std::optional<fatal_error> log_contest(workspace& work, const std::string& defna
     if (defname.empty())
         return fatal_error{"No filename given, please run RESOLVA.EXE!"};
     auto contest = core::load_definitions(defname);
+    if (!contest && platform::state_of_file(defname) != platform::file_state::missing)
+        return fatal_error{" cannot be read!", defname};
     if (!contest)
         return fatal_error{" not found - please run RESOLVA.EXE!", defname};
     const auto claims = claim_files(*contest);
@@ -165,10 +172,10 @@ int run(const platform::arguments& words)
 
     const auto last_contest = core::read_last_contest();
     if (!last_contest)
-        return stop_without("LASTCONT.QX");
+        return stop_without("LASTCONT.QX", core::program_file("LASTCONT.QX"));
     const auto config = read_config_file(words);
     if (!config)
-        return stop_without(config_file);
+        return stop_without(config_file, config_file);
 
     workspace work{.config = *config};
     dialogs::set_up_adapter(config->screen, "CGA/MDA");

@@ -92,6 +92,10 @@ const reading_place places[] = {
      "Datei LOGS/TEST01\\.CNT kann nicht gelesen werden!\n\n exit 1"},
     {"the_log_tabulox_exports", utilities::tabulox, {"LOGS/TEST01"}, {}, "LOGS/TEST01.CNT",
      "Datei LOGS/TEST01\\.CNT kann nicht gelesen werden!\n exit 2"},
+    {"the_last_contest_at_the_logger_start", tarvolin, {}, {}, "LASTCONT.QX", "LASTCONT\\.QX cannot be read!"},
+    {"the_settings_at_the_logger_start", tarvolin, {}, {}, "CONFIG.QX", "CONFIG\\.QX cannot be read!"},
+    {"the_contest_at_the_logger_start", tarvolin, {}, {}, "LOGS/TEST.DES",
+     "\\\\LOGS\\\\TEST\\.DES cannot be read!"},
 };
 // clang-format on
 
