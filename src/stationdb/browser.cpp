@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "dialogs/loading.h"
+#include "platform/files.h"
 #include "platform/speaker.h"
 #include "services/boxes.h"
 #include "services/egavga.h"
@@ -78,15 +79,19 @@ private:
             report_stale_index();
     }
 
-    /// Its list would look empty, as though the database held no station.
+    /// Its list would look empty, as though the database held no station. A reorganisation makes it anew only
+    /// where it may replace the file: never one that the operator may not write, nor a directory.
     void report_unreadable_indexes() const
     {
-        for (const auto* index : {&indexes_.calls, &indexes_.multis, &indexes_.locators})
-            if (index->is_unreadable())
-                ok_box("Error",
-                       core::shown_path(core::program_file(index->kind().file_name), 30) + ' ' +
-                           core::cp437(setup_.german ? "ist nicht lesbar! Reorganisieren legt ihn neu an."
-                                                     : "cannot be read! Reorganize to make it anew."));
+        for (const auto* index : {&indexes_.calls, &indexes_.multis, &indexes_.locators}) {
+            if (!index->is_unreadable())
+                continue;
+            const auto path = core::program_file(index->kind().file_name);
+            std::string said = setup_.german ? "ist nicht lesbar!" : "cannot be read!";
+            if (platform::can_replace_file(path))
+                said += setup_.german ? " Reorganisieren legt ihn neu an." : " Reorganize to make it anew.";
+            ok_box("Error", core::shown_path(path, 30) + ' ' + core::cp437(said));
+        }
     }
 
     void report_stale_index()

@@ -31,6 +31,9 @@ struct reading_place {
     /// by " exit " and its exit code.
     const char* answer;
     void (*arrange)(fake_pc&) = [](fake_pc&) {};
+    /// Said besides only where the file could be made anew in its place: of a file that may not be read,
+    /// where the tests run.
+    const char* promise = "";
 };
 
 void PrintTo(const reading_place& tried, std::ostream* out)
@@ -80,10 +83,10 @@ const reading_place places[] = {
      with_stations},
     {"the_station_notes", resolva, {"REORG"}, {}, "STATIONS.NFO", "\\\\STATIONS\\.NFO cannot be read!",
      with_stations},
-    {"the_index_of_calls", resolva, {"ROSTRIX"}, {}, "STATIONS.DEX",
-     "\\\\STATIONS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
-    {"the_index_of_locators", resolva, {"ROSTRIX"}, {}, "LOCATORS.DEX",
-     "\\\\LOCATORS\\.DEX cannot be read! Reorganize to make it anew\\.", with_stations},
+    {"the_index_of_calls", resolva, {"ROSTRIX"}, {}, "STATIONS.DEX", "\\\\STATIONS\\.DEX cannot be read!",
+     with_stations, " Reorganize to make it anew."},
+    {"the_index_of_locators", resolva, {"ROSTRIX"}, {}, "LOCATORS.DEX", "\\\\LOCATORS\\.DEX cannot be read!",
+     with_stations, " Reorganize to make it anew."},
     {"the_log_voxlist_adds", utilities::voxlist, {"-A", "LOGS/TEST01.CNT", "970501", "2m"}, {}, "LOGS/TEST01.CNT",
      "Could not read file LOGS/TEST01\\.CNT!\n exit 1"},
     {"the_station_list_migralo_converts", utilities::migralo, {}, {}, "STATIONS.QX",
@@ -141,11 +144,18 @@ protected:
         return said + " exit " + std::to_string(exit_code);
     }
 
-    /// The same answer as `said`, and the form left as it was put there.
+    /// The same answer as `said`, though without the promise, and the form left as it was put there.
     void expect_answer(const char* form, const std::string& said, void (*put_in_place)(const fs::path&),
                        bool (*is_left)(const fs::path&))
     {
-        EXPECT_EQ(answer_with(put_in_place), said) << form;
+        const auto answer = answer_with(put_in_place);
+        if (*tried.promise == '\0') {
+            EXPECT_EQ(answer, said) << form;
+        } else {
+            // A box without the promise is narrower.
+            EXPECT_THAT(answer, testing::ContainsRegex(tried.answer)) << form;
+            EXPECT_THAT(answer, testing::Not(testing::HasSubstr(tried.promise))) << form;
+        }
         EXPECT_TRUE(is_left(files.path(tried.path))) << form;
     }
 
@@ -170,6 +180,7 @@ TEST_P(a_file_that_cannot_be_read, gets_one_answer_in_every_form_and_is_left_as_
         disk.forbid_reading(place);
     });
     EXPECT_THAT(said, testing::ContainsRegex(tried.answer));
+    EXPECT_THAT(said, testing::HasSubstr(tried.promise));
     EXPECT_EQ(files.read(tried.path), kept_bytes);
     expect_answer(
         "a directory", said, [](const fs::path& place) { fs::create_directory(place); },

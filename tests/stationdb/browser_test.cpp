@@ -295,6 +295,23 @@ TEST_F(an_unreadable_index, is_said_and_left_to_the_reorganisation)
     delete_beside_it(true, "\\STATIONS.DEX ist nicht lesbar! Reorganisieren legt ihn neu an.");
 }
 
+TEST_F(an_unreadable_index, that_a_reorganisation_may_not_replace_is_promised_nothing)
+{
+    for (const bool german : {false, true}) {
+        setup.german = german;
+        stop();
+        store_indexed(german_stations(3));
+        std::filesystem::remove(files.path("STATIONS.DEX"));
+        std::filesystem::create_directory(files.path("STATIONS.DEX"));
+
+        browse();
+        EXPECT_THAT(screen.row(8), HasSubstr(german ? "\\STATIONS.DEX ist nicht lesbar!"
+                                                    : "\\STATIONS.DEX cannot be read!"));
+        EXPECT_THAT(screen.text(), Not(HasSubstr(german ? "Reorganisieren" : "Reorganize")));
+        std::filesystem::remove(files.path("STATIONS.DEX"));
+    }
+}
+
 TEST_F(browsing, a_failed_deletion_is_said_and_can_be_repeated)
 {
     const auto check = [&] {
