@@ -3,10 +3,9 @@
 
 #include "evaluation/resolva.h"
 #include "logger/tarvolin.h"
-#include "support/failure_station.h"
+#include "support/file_place.h"
 #include "support/menu_keys.h"
 #include "support/older_files.h"
-#include "support/pc_test.h"
 #include "support/sample_log.h"
 #include "support/sample_stations.h"
 #include "utilities/programs.h"
@@ -61,23 +60,6 @@ private:
     std::jthread thread_;
 };
 
-struct own_file {
-    const char* name;
-    int (*program)(const platform::arguments&);
-    platform::arguments words;
-    /// What stands in its place is made before the last of these; without any, before the start.
-    keys typed;
-    const char* path;
-    /// A regular expression for the answer to a write.
-    const char* answer;
-    void (*arrange)(fake_pc&) = [](fake_pc&) {};
-};
-
-void PrintTo(const own_file& tried, std::ostream* out)
-{
-    *out << tried.name;
-}
-
 void with_maps(fake_pc& pc)
 {
     pc.files.install("EU_MAP.QX");
@@ -101,7 +83,7 @@ constexpr auto tarvolin = logger::run;
 constexpr auto resolva = evaluation::run;
 
 // clang-format off
-const own_file written[] = {
+const support::file_place written[] = {
     {"the_outline_map_cache", tarvolin, {}, {}, "EU_MAP.FST", "EU_MAP.FST cannot be written!", with_maps},
     {"the_border_map_cache", tarvolin, {}, {}, "EU_BORD.FST", "EU_BORD.FST cannot be written!", with_maps},
     {"the_clock", tarvolin, {}, logger_menu(9, {"9\r\r", "\r"}), "CLOCK.QX", "CLOCK.QX cannot be written!"},
@@ -122,7 +104,7 @@ const own_file written[] = {
      "Could not read file VOXLIST.DBF!"},
 };
 
-const own_file read[] = {
+const support::file_place read[] = {
     {"a_band_at_the_logger_start", tarvolin, {}, {}, "LOGS/TEST01.CNT", nullptr},
     {"a_contest_to_load", resolva, {}, menus({load}, {"\\logs\\other", "\r"}), "LOGS/OTHER.DES", nullptr},
     {"a_log_to_export", utilities::tabulox, {"LOGS/OTHER"}, {}, "LOGS/OTHER.CNT", nullptr},
@@ -130,60 +112,10 @@ const own_file read[] = {
 };
 // clang-format on
 
-class not_a_file : public support::pc_test, public testing::WithParamInterface<own_file> {
+class not_a_file : public support::file_place_test {
 protected:
-    not_a_file()
-    {
-        support::lay_out_failure_station(files);
-        const auto log = support::file_of(support::sample_log({{"G4XY", "IO91WM"}, {"DL1ABC", "JO62QM"}}));
-        files.write("LOGS/TEST01.CNT", log);
-        files.write("LOGS/OTHER.CNT", log);
-        at_first = files.snapshot();
-    }
-
-    void strike(const keys::value_type& stroke)
-    {
-        if (const auto* text = std::get_if<std::string>(&stroke))
-            type(*text);
-        else
-            press(std::get<key>(stroke));
-    }
-
-    /// What the program says with this in the file's place: a box, or its last line and exit code.
-    std::string answer_with(const std::function<void(const fs::path&)>& put_in_place)
-    {
-        stop();
-        int exit_code = 0;
-        const auto launch = [&] { start([&] { exit_code = tried.program(tried.words); }); };
-        const fs::path path = files.path(tried.path);
-        fs::remove_all(path);
-        files.reset_to(at_first);
-        tried.arrange(*this);
-        const auto printed_before = output().size();
-        const auto put = [&] {
-            fs::remove_all(path);
-            put_in_place(path);
-        };
-        if (tried.typed.empty()) {
-            put();
-            launch();
-        } else {
-            launch();
-            std::for_each(tried.typed.begin(), tried.typed.end() - 1,
-                          [&](const auto& each) { strike(each); });
-            put();
-            strike(tried.typed.back());
-        }
-        const auto said = running() ? screen.row(6) + screen.row(8) : output().substr(printed_before);
-        stop();
-        return said + " exit " + std::to_string(exit_code);
-    }
-
     static void make_directory(const fs::path& path) { fs::create_directory(path); }
     static void make_pipe(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
-
-    const own_file& tried = GetParam();
-    support::file_set at_first;
 };
 
 using a_pipe_in_place_of_a_written_file = not_a_file;

@@ -4,9 +4,8 @@
 
 #include "evaluation/resolva.h"
 #include "logger/tarvolin.h"
-#include "support/failure_station.h"
+#include "support/file_place.h"
 #include "support/menu_keys.h"
-#include "support/pc_test.h"
 #include "support/sample_log.h"
 #include "support/sample_stations.h"
 #include "utilities/programs.h"
@@ -19,27 +18,6 @@ namespace fs = std::filesystem;
 using support::fake_pc;
 using support::keys;
 using support::menus;
-
-struct reading_place {
-    const char* name;
-    int (*program)(const platform::arguments&);
-    platform::arguments words;
-    /// What stands in the file's place is made before the last of these; without any, before the start.
-    keys typed;
-    const char* path;
-    /// A regular expression for the answer to a file that can't be read. What a program printed is followed
-    /// by " exit " and its exit code.
-    const char* answer;
-    void (*arrange)(fake_pc&) = [](fake_pc&) {};
-    /// Said besides only where the file could be made anew in its place: of a file that may not be read,
-    /// where the tests run.
-    const char* promise = "";
-};
-
-void PrintTo(const reading_place& tried, std::ostream* out)
-{
-    *out << tried.name;
-}
 
 void with_stations(fake_pc& pc)
 {
@@ -57,7 +35,7 @@ constexpr auto tarvolin = logger::run;
 constexpr auto resolva = evaluation::run;
 
 // clang-format off
-const reading_place places[] = {
+const support::file_place places[] = {
     {"the_voxlist_table", utilities::voxlist, {"-A", "LOGS/TEST01.CNT", "970501", "2m"}, {}, "VOXLIST.DBF",
      "Could not read file VOXLIST\\.DBF!"},
     {"the_old_station_list", utilities::renovix, {}, {}, "STATIONS.QX", "STATIONS\\.QX\\.\\.\\.Nicht lesbar!"},
@@ -102,48 +80,8 @@ const reading_place places[] = {
 };
 // clang-format on
 
-class a_file_that_cannot_be_read : public support::pc_test,
-                                   public testing::WithParamInterface<reading_place> {
+class a_file_that_cannot_be_read : public support::file_place_test {
 protected:
-    a_file_that_cannot_be_read()
-    {
-        support::lay_out_failure_station(files);
-        files.write("LOGS/TEST01.CNT",
-                    support::file_of(support::sample_log({{"G4XY", "IO91WM"}, {"DL1ABC", "JO62QM"}})));
-        at_first = files.snapshot();
-    }
-
-    /// What the program says with this in the file's place: a box, or what it printed and its exit code.
-    std::string answer_with(const std::function<void(const fs::path&)>& put_in_place)
-    {
-        stop();
-        disk.mend();
-        int exit_code = 0;
-        const auto launch = [&] { start([&] { exit_code = tried.program(tried.words); }); };
-        const fs::path path = files.path(tried.path);
-        fs::remove_all(path);
-        files.reset_to(at_first);
-        tried.arrange(*this);
-        const auto printed_before = output().size();
-        const auto put = [&] {
-            fs::remove_all(path);
-            put_in_place(path);
-        };
-        if (tried.typed.empty()) {
-            put();
-            launch();
-        } else {
-            launch();
-            std::for_each(tried.typed.begin(), tried.typed.end() - 1,
-                          [&](const auto& each) { strike(each); });
-            put();
-            strike(tried.typed.back());
-        }
-        const auto said = running() ? screen.row(6) + screen.row(8) : output().substr(printed_before);
-        stop();
-        return said + " exit " + std::to_string(exit_code);
-    }
-
     /// The same answer as `said`, though without the promise, and the form left as it was put there.
     void expect_answer(const char* form, const std::string& said, void (*put_in_place)(const fs::path&),
                        bool (*is_left)(const fs::path&))
@@ -158,17 +96,6 @@ protected:
         }
         EXPECT_TRUE(is_left(files.path(tried.path))) << form;
     }
-
-    void strike(const keys::value_type& stroke)
-    {
-        if (const auto* text = std::get_if<std::string>(&stroke))
-            type(*text);
-        else
-            press(std::get<platform::key>(stroke));
-    }
-
-    const reading_place& tried = GetParam();
-    support::file_set at_first;
 };
 
 constexpr std::string_view kept_bytes = "Kept as it is\r\n";
