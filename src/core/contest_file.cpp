@@ -112,7 +112,7 @@ change_result is_as_left(platform::file& file, const log_as_left& left)
     if (!is_same_but_repaired(load_header(log), left.h))
         return change_result::failed;
     for (const auto& contact : left.qsos)
-        if (load_next_qso(log) != contact)
+        if (!next_qso_is(log, contact))
             return change_result::failed;
     return load_next_qso(log) ? change_result::failed : change_result::ok;
 }

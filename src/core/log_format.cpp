@@ -13,6 +13,14 @@ void load_text(byte_reader& file, fixed_text<Width>& field)
     field = file.take(Width);
 }
 
+/// Whether the next field holds the text as load_text() would read it.
+template <std::size_t Width>
+bool text_is(byte_reader& file, const fixed_text<Width>& field)
+{
+    const auto text = file.take(Width).substr(0, fixed_text<Width>::capacity);
+    return text.substr(0, text.find('\0')) == field.view();
+}
+
 } // namespace
 
 std::optional<log_version> version_of(std::string_view file_contents)
@@ -98,6 +106,14 @@ void write_a_qso(const qso& contact, byte_writer& file)
     file.text(contact.rst_TX);
     file.u16(contact.points);
     file.u16(contact.direction);
+}
+
+bool next_qso_is(byte_reader& file, const qso& contact)
+{
+    return file.remaining() >= record_size && file.u16() == contact.hour && file.u16() == contact.min &&
+           file.u16() == contact.nr && text_is(file, contact.barecall) && text_is(file, contact.call) &&
+           text_is(file, contact.locator) && text_is(file, contact.rst_RX) && text_is(file, contact.rst_TX) &&
+           file.u16() == contact.points && file.u16() == contact.direction;
 }
 
 std::string log_bytes(const header& h, std::span<const qso> qsos)

@@ -33,6 +33,9 @@ void write_header(const header& h, byte_writer& file);
 /// None if less than a whole record is left.
 std::optional<qso> load_next_qso(byte_reader& file, log_version version = log_version::current);
 void write_a_qso(const qso& contact, byte_writer& file);
+/// Whether the next record of the current version is the QSO, as load_next_qso() would read it. It reads
+/// the record in place, so that a whole band can be compared at each save.
+bool next_qso_is(byte_reader& file, const qso& contact);
 
 /// A whole contest file.
 std::string log_bytes(const header& h, std::span<const qso> qsos);
