@@ -207,6 +207,10 @@ TEST_F(contest_file, a_log_changed_from_outside_is_no_longer_the_one_left_but_fo
     };
     auto other_record = log.qsos;
     other_record[2].locator = "JO31CD";
+    // Old logs hold what was in memory behind the end of a text, which is no part of it.
+    auto with_leftovers = logged;
+    constexpr std::size_t behind_the_first_call = header_size + 6 + 13 + 12;
+    with_leftovers[behind_the_first_call] = 'Z';
     const std::function<void(header&)> other_fields[] = {
         [](header& h) { h.owncall = "DL0XXX"; },
         [](header& h) { h.ownloc = "JO31AC"; },
@@ -222,6 +226,7 @@ TEST_F(contest_file, a_log_changed_from_outside_is_no_longer_the_one_left_but_fo
         {logged, change_result::ok},
         {file_of(repaired), change_result::ok},
         {logged + "partial", change_result::ok},
+        {with_leftovers, change_result::ok},
         {logged + record_of(log.qsos[0]), change_result::failed},
         {logged.substr(0, logged.size() - 1), change_result::failed},
         {logged.substr(0, logged.size() - record_size), change_result::failed},
